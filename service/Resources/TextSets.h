@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+#include <map>
+
+namespace zavo {
+
+/// The compiled text sets: a neutral one that holds every key, and one a culture. Each is loaded on first use.
+class TextSets
+{
+public:
+    /// The key's text in the culture (the UI culture when empty), else its neutral text. Null for an unknown key.
+    QString GetString(const QString &key, const QString &culture = {});
+
+    QString uiCulture() const { return m_uiCulture; }
+    void setUiCulture(const QString &culture) { m_uiCulture = culture; }
+
+private:
+    const QTranslator &set(const QString &fileName);
+
+    QString m_uiCulture = "en-US";
+    std::map<QString, QTranslator> m_sets;
+};
+
+} // namespace zavo
