@@ -428,7 +428,7 @@
         <translation>Name</translation>
     </message>
     <message id="Name_Field_not_filledrn">
-        <source>Name Field not filled.&#xd;
+        <source>Name Field not filled.<byte value="xd"/>
 </source>
         <translation>Name Field not Filled</translation>
     </message>

@@ -8,9 +8,9 @@
         <translation>Accounting System</translation>
     </message>
     <message id="Accounting_System_not_chosen">
-        <source>Accounting System not chosen.&#xd;
+        <source>Accounting System not chosen.<byte value="xd"/>
 </source>
-        <translation>Accounting System not chosen.&#xd;
+        <translation>Accounting System not chosen.<byte value="xd"/>
 </translation>
     </message>
     <message id="ActionsFor">
@@ -134,9 +134,9 @@
         <translation>Code</translation>
     </message>
     <message id="Company_Name_not_filledrn">
-        <source>Company Name not filled.&#xd;
+        <source>Company Name not filled.<byte value="xd"/>
 </source>
-        <translation>Company Name not filled.&#xd;
+        <translation>Company Name not filled.<byte value="xd"/>
 </translation>
     </message>
     <message id="Company_registration">
@@ -176,9 +176,9 @@
         <translation>Country</translation>
     </message>
     <message id="Country_not_chosenrn">
-        <source>Country not chosen.&#xd;
+        <source>Country not chosen.<byte value="xd"/>
 </source>
-        <translation>Country not chosen.&#xd;
+        <translation>Country not chosen.<byte value="xd"/>
 </translation>
     </message>
     <message id="Created">
@@ -294,15 +294,15 @@
         <translation>Email</translation>
     </message>
     <message id="Email_entered_is_not_validrn">
-        <source>Email entered is not valid.&#xd;
+        <source>Email entered is not valid.<byte value="xd"/>
 </source>
-        <translation>Email entered is not valid.&#xd;
+        <translation>Email entered is not valid.<byte value="xd"/>
 </translation>
     </message>
     <message id="Email_Field_not_filledrn">
-        <source>Email Field not filled.&#xd;
+        <source>Email Field not filled.<byte value="xd"/>
 </source>
-        <translation>Email Field not filled.&#xd;
+        <translation>Email Field not filled.<byte value="xd"/>
 </translation>
     </message>
     <message id="EmailContact">
@@ -506,9 +506,9 @@
         <translation>Name</translation>
     </message>
     <message id="Name_Field_not_filledrn">
-        <source>Name Field not filled.&#xd;
+        <source>Name Field not filled.<byte value="xd"/>
 </source>
-        <translation>Name Field not filled.&#xd;
+        <translation>Name Field not filled.<byte value="xd"/>
 </translation>
     </message>
     <message id="NavigatetoCustomer">
@@ -660,11 +660,11 @@
         <translation>Register company</translation>
     </message>
     <message id="Registration_being_processed">
-        <source>Registration being processed.&#xd;
- You will receive an email&#xd;
+        <source>Registration being processed.<byte value="xd"/>
+ You will receive an email<byte value="xd"/>
  with your login details shortly.</source>
-        <translation>Registration being processed.&#xd;
- You will receive an email&#xd;
+        <translation>Registration being processed.<byte value="xd"/>
+ You will receive an email<byte value="xd"/>
  with your login details shortly.</translation>
     </message>
     <message id="Registration_Error">
@@ -768,9 +768,9 @@
         <translation>Swedish</translation>
     </message>
     <message id="Telephone_not_filledrn">
-        <source>Telephone not filled.&#xd;
+        <source>Telephone not filled.<byte value="xd"/>
 </source>
-        <translation>Telephone not filled.&#xd;
+        <translation>Telephone not filled.<byte value="xd"/>
 </translation>
     </message>
     <message id="This Year">
