@@ -3,6 +3,7 @@
 #include "service/stores/ICredentialStore.h"
 #include "service/stores/StoreWorker.h"
 
+#include <functional>
 #include <vector>
 
 // The credential store may answer after this object is gone. So each operation makes all its requests before it
@@ -38,7 +39,7 @@ std::optional<QString> nameIfGone(const Logins &table, const std::optional<Login
     return std::nullopt;
 }
 
-Change saveRow(const Logins &table, const LoginUser &row)
+Change saveRow(const LoginUser &row, const Logins &table)
 {
     if (row.Id == 0 || table.select().isEmpty()) {
         table.insert(row);
@@ -49,7 +50,7 @@ Change saveRow(const Logins &table, const LoginUser &row)
     return {rows, nameIfGone(table, former)};
 }
 
-Change deleteRow(const Logins &table, int id)
+Change deleteRow(int id, const Logins &table)
 {
     const auto former = table.first("_id = ?", {id});
     const int rows = table.remove("_id = ?", {id});
@@ -83,7 +84,7 @@ QCoro::Task<QList<LoginUser>> UserDatabaseController::GetLoginList()
 QCoro::Task<int> UserDatabaseController::SaveItemAsync(LoginUser login)
 {
     const LoginUser row{.Id = login.Id, .Name = login.Name};
-    const Change change = co_await m_worker.write(schema, [row](const Logins &table) { return saveRow(table, row); });
+    const Change change = co_await m_worker.write(schema, std::bind_front(saveRow, row));
 
     // The removal goes first: a credential store may take two names that differ in case for the same.
     std::vector<QCoro::Task<>> requests;
@@ -98,8 +99,7 @@ QCoro::Task<int> UserDatabaseController::SaveItemAsync(LoginUser login)
 
 QCoro::Task<int> UserDatabaseController::DeleteItemAsync(LoginUser login)
 {
-    const Change change =
-        co_await m_worker.write(schema, [id = login.Id](const Logins &table) { return deleteRow(table, id); });
+    const Change change = co_await m_worker.write(schema, std::bind_front(deleteRow, login.Id));
     if (change.forgottenName)
         co_await m_credentials.removePassword(*change.forgottenName);
     co_return change.rows;
