@@ -1,0 +1,140 @@
+#include "service/rest/RestService.h"
+
+#include "service/Resources/Lang.h"
+#include "service/rest/Conversions.h"
+#include "service/rest/Operation.h"
+
+#include <QLocale>
+#include <QScopeGuard>
+
+namespace zavo {
+
+namespace {
+
+/// Where a side leaves its headers in the session.
+struct Side
+{
+    QStringList Session::*idHeaders;
+    QStringList Session::*textHeaders;
+    QStringList Session::*drillDownHeaders;
+};
+
+constexpr Side customerSide{&Session::ColumnIDHeaders, &Session::ColumnTextHeaders, &Session::ColumnDDTextHeaders};
+constexpr Side productSide{&Session::ColumnProdIDHeaders, &Session::ColumnProdTextHeaders,
+                           &Session::ColumnProdDDTextHeaders};
+
+QString errorName(const Failure &failure)
+{
+    return "Error:" + QString::number(failure.code);
+}
+
+QStringList gridParas(const QString &id, int value, int grouping)
+{
+    return {id, QString::number(value), QString::number(grouping)};
+}
+
+QStringList cellParas(const QString &id, const QString &rowKey, const QString &period, int grouping)
+{
+    return {id.trimmed(), rowKey.trimmed(), period, QString::number(grouping)};
+}
+
+Reading<Grid> gridOf(int months, Side side, Session &session)
+{
+    const auto read = [=, &session, language = QLocale(session.CurrentLang)](const Response &response, Grid &grid) {
+        const Reply reply(response.utf8());
+        const Table &table = reply.table();
+        const auto publish = qScopeGuard([&] {
+            session.*side.idHeaders = grid.idHeaders;
+            session.*side.textHeaders = grid.textHeaders;
+        });
+        readGrid(table, months, language, grid);
+    };
+    const auto withPlaceholder = [months](Grid grid, const QString &name) {
+        grid.firstPeriodColumn = firstPeriodColumn(months);
+        grid.rows.append({.Name = name, .Periods = QList<Decimal>(months)});
+        return grid;
+    };
+    const auto failed = [withPlaceholder](const Failure &failure, const Grid &grid) {
+        return withPlaceholder(grid, errorName(failure));
+    };
+    return {read, withPlaceholder({}, badConnection), failed};
+}
+
+Reading<QList<ZAVOGraph>> graph()
+{
+    const auto errorRow = [](const Failure &failure) { return ZAVOGraph{errorName(failure)}; };
+    return {eachRow(toGraphPoint), {ZAVOGraph{badConnection}}, appendErrorRow(errorRow)};
+}
+
+Reading<DrillDown> drillDownOf(Side side, Session &session)
+{
+    Lang::setUiCulture(session.CurrentLang);
+    const auto read = [=, &session, language = QLocale(session.CurrentLang)](const Response &response,
+                                                                             DrillDown &lines) {
+        const Reply reply(response.utf8());
+        const Table &table = reply.table();
+        session.*side.drillDownHeaders = table.columnNames();
+        readDrillDown(table, language, lines);
+    };
+    const auto failed = [](const Failure &failure, DrillDown lines) {
+        lines.rows.append({.name = errorName(failure)});
+        return lines;
+    };
+    return {read, {.rows = {Transaction{.name = badConnection}}}, failed};
+}
+
+} // namespace
+
+Pending<Grid> RestService::GetGridAsync(const QString &CustID, int GridVal, int GridGrouping)
+{
+    return perform(get(13, gridParas(CustID, GridVal, GridGrouping)), gridOf(6, customerSide, m_session));
+}
+
+Pending<Grid> RestService::Get12GridAsync(const QString &CustID, int GridVal, int GridGrouping)
+{
+    return perform(get(13, gridParas(CustID, GridVal, GridGrouping)), gridOf(12, customerSide, m_session));
+}
+
+Pending<Grid> RestService::Get24GridAsync(const QString &CustID, int GridVal, int GridGrouping)
+{
+    return perform(get(44, gridParas(CustID, GridVal, GridGrouping)), gridOf(24, customerSide, m_session));
+}
+
+Pending<Grid> RestService::GetProdGridAsync(const QString &ProdID, int GridVal, int GridGrouping)
+{
+    return perform(get(43, gridParas(ProdID, GridVal, GridGrouping)), gridOf(6, productSide, m_session));
+}
+
+Pending<Grid> RestService::Get12ProdGridAsync(const QString &ProdID, int GridVal, int GridGrouping)
+{
+    return perform(get(43, gridParas(ProdID, GridVal, GridGrouping)), gridOf(12, productSide, m_session));
+}
+
+Pending<Grid> RestService::Get24ProdGridAsync(const QString &ProdID, int GridVal, int GridGrouping)
+{
+    return perform(get(45, gridParas(ProdID, GridVal, GridGrouping)), gridOf(24, productSide, m_session));
+}
+
+Pending<QList<ZAVOGraph>> RestService::GetGraphAsync(const QString &CustID, int GridVal)
+{
+    return perform(getStandard(2, {CustID, QString::number(GridVal)}), graph());
+}
+
+Pending<QList<ZAVOGraph>> RestService::GetProdGraphAsync(const QString &ProdID, int GridVal)
+{
+    return perform(getStandard(32, {ProdID, QString::number(GridVal)}), graph());
+}
+
+Pending<DrillDown> RestService::GetCellDDAsync(const QString &CustID, const QString &ProdName, const QString &Period,
+                                               int GridGrouping)
+{
+    return perform(get(10, cellParas(CustID, ProdName, Period, GridGrouping)), drillDownOf(customerSide, m_session));
+}
+
+Pending<DrillDown> RestService::GetProdCellDDAsync(const QString &ProdID, const QString &CustName,
+                                                   const QString &Period, int GridGrouping)
+{
+    return perform(get(40, cellParas(ProdID, CustName, Period, GridGrouping)), drillDownOf(productSide, m_session));
+}
+
+} // namespace zavo

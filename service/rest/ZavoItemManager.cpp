@@ -1,0 +1,27 @@
+#include "service/rest/ZavoItemManager.h"
+
+#include "service/Resources/Lang.h"
+
+#include <utility>
+
+namespace zavo {
+
+ZavoItemManager::ZavoItemManager(ServerAddress server, std::chrono::milliseconds timeout)
+    : m_service(std::move(server), m_session, timeout)
+{
+}
+
+ZavoItemManager::~ZavoItemManager()
+{
+    // While the manager is still whole: the waiters may use it as they wind up.
+    abortRequests();
+}
+
+Pending<QList<Reminder>> ZavoItemManager::GetReminders()
+{
+    Lang::setUiCulture(m_session.CurrentLang);
+    return restService().GetRemindersAsync(m_session.ShowCurrentReminders ? ReminderListFilter::Current
+                                                                          : ReminderListFilter::Default);
+}
+
+} // namespace zavo

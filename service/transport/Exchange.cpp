@@ -1,0 +1,114 @@
+#include "service/transport/Exchange.h"
+
+#include "service/transport/Failure.h"
+#include "service/transport/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QPointer>
+
+#include <utility>
+
+namespace zavo {
+
+namespace {
+
+/// In place of errorString(), which may quote the address and with it a password or token.
+QString describeError(const QNetworkReply &reply)
+{
+    const QString host = reply.url().host();
+    switch (reply.error()) {
+    case QNetworkReply::HostNotFoundError:
+        return QString("The server %1 was not found.").arg(host);
+    case QNetworkReply::ConnectionRefusedError:
+        return QString("The server %1 refused the connection.").arg(host);
+    case QNetworkReply::RemoteHostClosedError:
+        return QString("The server %1 closed the connection before its reply was complete.").arg(host);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // How Qt reports its transfer timeout.
+        return QString("The server %1 did not answer in time.").arg(host);
+    case QNetworkReply::SslHandshakeFailedError:
+        return QString("No secure connection to %1 could be made. Its certificate may not be trusted.").arg(host);
+    default:
+        return QString("The request to %1 failed (%2).")
+            .arg(host, QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
+    }
+}
+
+} // namespace
+
+Exchange::Exchange(std::unique_ptr<QNetworkReply> reply)
+    : m_reply(std::move(reply))
+{
+    connect(m_reply.get(), &QNetworkReply::readyRead, this, &Exchange::receive);
+    connect(m_reply.get(), &QNetworkReply::finished, this, &Exchange::finish);
+}
+
+void Exchange::cancel(const QString &reason)
+{
+    hangUp();
+    m_problem = reason;
+    m_waiter.resume();
+}
+
+Response Exchange::takeResponse()
+{
+    if (m_problem)
+        throw Error(*m_problem);
+    return std::move(m_response);
+}
+
+bool Exchange::receive()
+{
+    m_response.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_response.status != 0 && !m_response.isSuccess()) {
+        settle();
+        return false;
+    }
+
+    // Piece by piece, because reading unpacks: a few kilobytes received may be far more than the limit.
+    constexpr qint64 pieceSize = 64 * 1024;
+    while (m_reply->isOpen() && m_reply->bytesAvailable() > 0) {
+        const QByteArray piece = m_reply->read(pieceSize);
+        if (piece.isEmpty())
+            break;
+        m_response.body += piece;
+        if (m_response.body.size() > HttpClient::maxBodySize) {
+            settle(QString("The reply is longer than %1 bytes.").arg(HttpClient::maxBodySize));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Exchange::finish()
+{
+    if (!receive())
+        return;
+    m_response.contentType = m_reply->rawHeader("Content-Type");
+    // A reply that is cut short has a good status as well as an error.
+    if (m_reply->error() != QNetworkReply::NoError || !m_response.isSuccess())
+        settle(describeError(*m_reply));
+    else
+        settle();
+}
+
+void Exchange::settle(std::optional<QString> problem)
+{
+    hangUp();
+    m_problem = std::move(problem);
+    const auto resume = [self = QPointer(this)] {
+        if (self)
+            self->m_waiter.resume();
+    };
+    QMetaObject::invokeMethod(QCoreApplication::instance(), resume, Qt::QueuedConnection);
+}
+
+void Exchange::hangUp()
+{
+    m_reply->disconnect(this);
+    if (m_reply->isRunning())
+        m_reply->abort();
+}
+
+} // namespace zavo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "service/transport/Response.h"
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+
+#include <coroutine>
+#include <memory>
+#include <optional>
+
+namespace zavo {
+
+/// Collects one network reply for the coroutine that awaits it. The coroutine is never resumed from within a signal
+/// of the reply, so it is free to destroy the whole client.
+class Exchange : public QObject
+{
+public:
+    explicit Exchange(std::unique_ptr<QNetworkReply> reply);
+
+    /// Resumes the waiter at once, with a failure. That may destroy this object.
+    void cancel(const QString &reason);
+
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) { m_waiter = waiter; }
+    void await_resume() const {}
+
+    /// Throws an Error when there is no whole answer.
+    Response takeResponse();
+
+private:
+    /// False when that settled the exchange.
+    bool receive();
+    void finish();
+    void settle(std::optional<QString> problem = std::nullopt);
+    void hangUp();
+
+    std::unique_ptr<QNetworkReply> m_reply;
+    std::coroutine_handle<> m_waiter;
+    Response m_response;
+    std::optional<QString> m_problem;
+};
+
+} // namespace zavo

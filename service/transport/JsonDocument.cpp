@@ -1,0 +1,114 @@
+#include "service/transport/JsonDocument.h"
+
+#include "service/transport/Failure.h"
+
+#include <algorithm>
+
+namespace zavo::json {
+
+namespace {
+
+[[noreturn]] void refuse(const char *reason)
+{
+    throw Error(QString("The reply is not valid JSON: %1").arg(reason));
+}
+
+bool isNumber(std::string_view token)
+{
+    const auto take = [&token](std::string_view characters) {
+        const bool found = !token.empty() && characters.find(token.front()) != characters.npos;
+        token.remove_prefix(found);
+        return found;
+    };
+    const auto takeDigits = [&token] {
+        const auto end = std::find_if(token.begin(), token.end(), [](char next) { return next < '0' || next > '9'; });
+        const auto count = std::size_t(end - token.begin());
+        token.remove_prefix(count);
+        return count > 0;
+    };
+
+    take("-");
+    if (!take("0") && !takeDigits())
+        return false;
+    if (take(".") && !takeDigits())
+        return false;
+    if (take("eE")) {
+        take("+-");
+        if (!takeDigits())
+            return false;
+    }
+    return token.empty();
+}
+
+Scalar readToken(od::value value)
+{
+    std::string_view token = value.raw_json_token();
+    token = token.substr(0, token.find_last_not_of(" \t\r\n") + 1);
+    if (isNumber(token))
+        return {Cell::Kind::Number, token};
+    if (token == "null")
+        return {Cell::Kind::Null, token};
+    if (token == "true")
+        return {Cell::Kind::True, token};
+    if (token == "false")
+        return {Cell::Kind::False, token};
+    refuse("A value is misspelt.");
+}
+
+} // namespace
+
+void Document::read(QByteArrayView text, const std::function<void(od::value)> &visit)
+{
+    // In an array of its own, a lone scalar is a value like any other.
+    m_text = simdjson::padded_string(std::size_t(text.size()) + 2);
+    m_text.data()[0] = '[';
+    *std::copy(text.begin(), text.end(), m_text.data() + 1) = ']';
+
+    try {
+        od::document document = m_parser.iterate(m_text);
+        int count = 0;
+        for (od::value value : document.get_array()) {
+            if (++count > 1)
+                break;
+            visit(value);
+        }
+        if (count == 0)
+            refuse("It is empty.");
+        if (count > 1 || document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+            refuse("Something follows its end.");
+    } catch (const simdjson::simdjson_error &error) {
+        refuse(error.what());
+    }
+}
+
+Scalar readValue(od::value value, int depth)
+{
+    switch (value.type()) {
+    case od::json_type::string:
+        return {Cell::Kind::String, value.get_string()};
+    case od::json_type::array:
+        depth = deeper(depth);
+        for (od::value element : value.get_array())
+            readValue(element, depth);
+        return {Cell::Kind::Nested, {}};
+    case od::json_type::object:
+        depth = deeper(depth);
+        for (od::field member : value.get_object()) {
+            member.unescaped_key().value();
+            readValue(member.value(), depth);
+        }
+        return {Cell::Kind::Nested, {}};
+    default:
+        return readToken(value);
+    }
+}
+
+int deeper(int depth)
+{
+    constexpr int maxDepth = 64;
+    if (depth >= maxDepth)
+        throw Error("The reply is nested too deeply.");
+    return depth + 1;
+}
+
+} // namespace zavo::json

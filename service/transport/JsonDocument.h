@@ -1,0 +1,42 @@
+#pragma once
+
+#include "service/transport/Cell.h"
+
+#include <QByteArrayView>
+
+#include <simdjson.h>
+
+#include <functional>
+#include <string_view>
+
+namespace zavo::json {
+
+// What the readers of JSON share. simdjson checks only what is visited, so they visit everything.
+
+namespace od = simdjson::ondemand;
+
+struct Scalar
+{
+    Cell::Kind kind;
+    std::string_view content; ///< A string unescaped, or a number's own digits.
+};
+
+/// Owns the texts that the values of one document refer to.
+class Document
+{
+public:
+    /// Hands the document's one value to the visitor. Throws an Error when the text is not JSON.
+    void read(QByteArrayView text, const std::function<void(od::value)> &visit);
+
+private:
+    simdjson::padded_string m_text;
+    od::parser m_parser;
+};
+
+/// Checks the value. An array or object is checked to its end and given as Nested.
+Scalar readValue(od::value value, int depth = 0);
+
+/// The depth inside a container that stands at the given depth. Throws an Error beyond any that a reply needs.
+int deeper(int depth);
+
+} // namespace zavo::json

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "service/transport/Table.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace zavo {
+
+namespace json {
+class Document;
+}
+
+/// A reply body read as named tables: the members of its object that are arrays of objects.
+class Reply
+{
+public:
+    /// Throws an Error when the text is not JSON in UTF-8.
+    explicit Reply(QByteArrayView text);
+    ~Reply();
+
+    // These throw an Error when there is no such table or row.
+    /// The table named "Table".
+    const Table &table() const;
+    const Table &tableAt(std::size_t position) const;
+    Row firstRow() const { return table().row(0); }
+
+private:
+    std::unique_ptr<json::Document> m_document;
+    std::vector<Table> m_tables;
+};
+
+/// The JSON indented, with its order and digits kept. A lone string comes back without its quotes. Throws an Error
+/// when the text is not JSON in UTF-8.
+QString indentedJson(QByteArrayView text);
+
+} // namespace zavo

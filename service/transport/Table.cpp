@@ -1,0 +1,87 @@
+#include "service/transport/Table.h"
+
+#include "service/transport/Failure.h"
+
+#include <algorithm>
+
+namespace zavo {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void Table::addCell(std::string_view column, Cell::Kind kind, std::string_view content)
+{
+    // Nearly always a row has the columns of the first, in their order.
+    std::size_t position = m_entries.size() - m_rowStarts.back();
+    if (position >= m_columns.size() || m_columns[position] != column) {
+        const auto [known, isNew] = m_columnPositions.try_emplace(column, m_columns.size());
+        if (isNew)
+            m_columns.push_back(column);
+        position = known->second;
+    }
+    m_entries.push_back({content, quint32(position), kind});
+}
+
+QStringList Table::columnNames() const
+{
+    QStringList names;
+    for (const std::string_view column : m_columns)
+        names.append(toQString(column));
+    return names;
+}
+
+Row Table::row(std::size_t index) const
+{
+    if (index >= rowCount())
+        throw Error("The reply's table has too few rows.");
+    const std::size_t end = index + 1 < rowCount() ? m_rowStarts[index + 1] : m_entries.size();
+    return {*this, std::span(m_entries).subspan(m_rowStarts[index], end - m_rowStarts[index])};
+}
+
+std::optional<std::size_t> Table::findColumn(std::string_view name) const
+{
+    for (const auto &[asked, position] : m_lookups) {
+        if (asked == name)
+            return position;
+    }
+
+    std::optional<std::size_t> position;
+    if (const auto exact = m_columnPositions.find(name); exact != m_columnPositions.end())
+        position = exact->second;
+    for (std::size_t index = 0; !position && index < m_columns.size(); ++index) {
+        if (toQString(m_columns[index]).compare(toQString(name), Qt::CaseInsensitive) == 0)
+            position = index;
+    }
+    m_lookups.emplace_back(name, position);
+    return position;
+}
+
+Cell Row::operator[](std::string_view column) const
+{
+    const auto position = m_table.findColumn(column);
+    if (!position)
+        throw Error(QString("The reply's table has no column \"%1\".").arg(toQString(column)));
+    return at(*position);
+}
+
+Cell Row::at(std::size_t position) const
+{
+    if (position >= m_table.m_columns.size())
+        throw Error("The reply's table has too few columns.");
+
+    const auto isWanted = [position](const Table::Entry &entry) { return entry.column == position; };
+    const bool isInPlace = position < m_entries.size() && isWanted(m_entries[position]);
+    const auto entry = isInPlace ? m_entries.begin() + qsizetype(position)
+                                 : std::find_if(m_entries.begin(), m_entries.end(), isWanted);
+    if (entry == m_entries.end())
+        return {Cell::Kind::Null, {}, m_table.m_columns[position]};
+    return {entry->kind, entry->content, m_table.m_columns[position]};
+}
+
+} // namespace zavo

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "service/transport/Cell.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zavo {
+
+class Row;
+
+/// A table of a reply, with rows and columns in the reply's order. It refers to the texts that its Reply holds.
+class Table
+{
+public:
+    explicit Table(std::string_view name)
+        : m_name(name)
+    {
+    }
+
+    void startRow() { m_rowStarts.push_back(m_entries.size()); }
+    void addCell(std::string_view column, Cell::Kind kind, std::string_view content);
+
+    std::string_view name() const { return m_name; }
+    QStringList columnNames() const;
+    std::size_t rowCount() const { return m_rowStarts.size(); }
+    /// Throws an Error when there is no such row.
+    Row row(std::size_t index) const;
+
+    /// Makes a record of each row. When a conversion throws, the list keeps the records before it.
+    template<typename Record, typename Convert>
+    void appendTo(QList<Record> &records, Convert convert) const;
+
+private:
+    friend class Row;
+
+    // Only the cells that the reply has are stored: rows of ever new columns cannot blow up into a square.
+    struct Entry
+    {
+        std::string_view content;
+        quint32 column;
+        Cell::Kind kind;
+    };
+
+    std::optional<std::size_t> findColumn(std::string_view name) const;
+
+    std::string_view m_name;
+    std::vector<std::string_view> m_columns;
+    std::unordered_map<std::string_view, std::size_t> m_columnPositions;
+    std::vector<Entry> m_entries;
+    std::vector<std::size_t> m_rowStarts;
+    /// Every row is asked for the same few names.
+    mutable std::vector<std::pair<std::string, std::optional<std::size_t>>> m_lookups;
+};
+
+/// A row of a Table. A column that only other rows have reads as null; one that the table lacks throws an Error.
+class Row
+{
+public:
+    /// By its exact name first, then without regard to case.
+    Cell operator[](std::string_view column) const;
+    Cell at(std::size_t position) const;
+    bool hasColumn(std::string_view column) const { return m_table.findColumn(column).has_value(); }
+
+private:
+    friend class Table;
+
+    Row(const Table &table, std::span<const Table::Entry> entries)
+        : m_table(table)
+        , m_entries(entries)
+    {
+    }
+
+    const Table &m_table;
+    std::span<const Table::Entry> m_entries;
+};
+
+template<typename Record, typename Convert>
+void Table::appendTo(QList<Record> &records, Convert convert) const
+{
+    records.reserve(records.size() + qsizetype(rowCount()));
+    for (std::size_t index = 0; index < rowCount(); ++index)
+        records.append(convert(row(index)));
+}
+
+} // namespace zavo
