@@ -7,27 +7,11 @@
 
 #include <QHttpServer>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include <stdexcept>
 
 namespace zavo::sandbox {
 namespace {
-
-/// A reply leaves in two writes, and the second would wait some 40 ms for the first to be acknowledged.
-class LowDelayListener : public QTcpServer
-{
-public:
-    using QTcpServer::QTcpServer;
-
-    QTcpSocket *nextPendingConnection() override
-    {
-        QTcpSocket *socket = QTcpServer::nextPendingConnection();
-        if (socket)
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        return socket;
-    }
-};
 
 const Endpoint &endpointOf(const QHttpServerRequest &request)
 {
@@ -82,7 +66,7 @@ Sandbox::Sandbox(const Options &options)
     : m_database(options.databaseFile)
     , m_server(std::make_unique<QHttpServer>())
 {
-    auto *listener = new LowDelayListener(m_server.get());
+    auto *listener = new QTcpServer(m_server.get());
     if (!listener->listen(QHostAddress::LocalHost, options.port)) {
         throw std::runtime_error(
             QString("Cannot listen on port %1: %2").arg(options.port).arg(listener->errorString()).toStdString());
