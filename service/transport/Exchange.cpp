@@ -104,11 +104,11 @@ void Exchange::settle(std::optional<QString> problem)
     QMetaObject::invokeMethod(QCoreApplication::instance(), resume, Qt::QueuedConnection);
 }
 
+// The transfer ends when the reply is destroyed with this object. After abort() Qt would complain of the error that
+// follows a failure status's body.
 void Exchange::hangUp()
 {
     m_reply->disconnect(this);
-    if (m_reply->isRunning())
-        m_reply->abort();
 }
 
 } // namespace zavo

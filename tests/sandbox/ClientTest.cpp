@@ -27,7 +27,10 @@ class ClientOnSandbox : public Test
 {
 protected:
     ClientOnSandbox() { session.CurrentOptions.emplace(); }
+    ~ClientOnSandbox() override { qInstallMessageHandler(usualHandler); }
 
+    const QtMessageHandler usualHandler = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { ADD_FAILURE() << text.toStdString(); });
     sandbox::Sandbox sandbox{{.today = QDate(2024, 3, 20)}};
     Session session;
     RestService service{ServerAddress::parse(sandbox.address().toString()), session};
