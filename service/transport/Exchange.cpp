@@ -46,7 +46,7 @@ Exchange::Exchange(std::unique_ptr<QNetworkReply> reply)
 
 void Exchange::cancel(const QString &reason)
 {
-    hangUp();
+    m_reply->disconnect(this);
     m_problem = reason;
     m_waiter.resume();
 }
@@ -95,20 +95,13 @@ void Exchange::finish()
 
 void Exchange::settle(std::optional<QString> problem)
 {
-    hangUp();
+    m_reply->disconnect(this);
     m_problem = std::move(problem);
     const auto resume = [self = QPointer(this)] {
         if (self)
             self->m_waiter.resume();
     };
     QMetaObject::invokeMethod(QCoreApplication::instance(), resume, Qt::QueuedConnection);
-}
-
-// The transfer ends when the reply is destroyed with this object. After abort() Qt would complain of the error that
-// follows a failure status's body.
-void Exchange::hangUp()
-{
-    m_reply->disconnect(this);
 }
 
 } // namespace zavo

@@ -34,9 +34,8 @@ private:
     bool receive();
     void finish();
     void settle(std::optional<QString> problem = std::nullopt);
-    void hangUp();
 
-    std::unique_ptr<QNetworkReply> m_reply;
+    std::unique_ptr<QNetworkReply> m_reply; ///< Deleting it stops the transfer; abort() would race its own errors.
     std::coroutine_handle<> m_waiter;
     Response m_response;
     std::optional<QString> m_problem;

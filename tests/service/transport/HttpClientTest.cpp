@@ -1,0 +1,153 @@
+#include "service/transport/HttpClient.h"
+
+#include "service/transport/Failure.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/Wait.h"
+
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+namespace zavo::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpClientTest : public testing::Test
+{
+protected:
+    static Request request() { return Request::get(1, "secret-token"); }
+    Response send() { return await(client.send(request())); }
+
+    static QString errorOf(HttpClient &client)
+    {
+        try {
+            await(client.send(request()));
+        } catch (const Error &error) {
+            EXPECT_FALSE(error.message().contains("secret")) << error.what();
+            return error.message();
+        }
+        return "none";
+    }
+
+    static QString errorFrom(const QString &url, std::chrono::milliseconds timeout = defaultTimeout)
+    {
+        HttpClient client(ServerAddress::parse(url), timeout);
+        return errorOf(client);
+    }
+
+    ScriptedServer server;
+    HttpClient client{ServerAddress::parse(server.url()), defaultTimeout};
+};
+
+TEST_F(HttpClientTest, ReusesItsConnectionAndKeepsNoCookie)
+{
+    server.reply("a", 200, "Set-Cookie: id=1; Path=/\r\n");
+    server.reply("b", 299);
+    EXPECT_EQ(send().body, "a");
+    EXPECT_EQ(send().body, "b");
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_TRUE(server.requests[1].header("Cookie").isNull());
+}
+
+TEST_F(HttpClientTest, TheLimitStopsTheDownload)
+{
+    server.reply(QByteArray(9'048'000, 'x'));
+    EXPECT_EQ(send().body.size(), 9'048'000);
+
+    // This reply never ends.
+    server.replyRaw("HTTP/1.1 200 OK\r\n\r\n" + QByteArray(9'048'001, 'x'), ScriptedServer::Then::KeepOpen);
+    EXPECT_EQ(errorOf(client), "The reply is longer than 9048000 bytes.");
+    EXPECT_TRUE(eventually([&] { return server.openConnections == 0; }));
+}
+
+TEST_F(HttpClientTest, ACompressedReplyCountsUnpacked)
+{
+    // qCompress puts the size before a zlib stream.
+    const auto replyPacked = [&](qsizetype size) {
+        server.reply(qCompress(QByteArray(size, 'x')).sliced(4), 200, "Content-Encoding: deflate\r\n");
+    };
+    replyPacked(9'048'000);
+    EXPECT_EQ(send().body.count('x'), 9'048'000);
+    replyPacked(9'048'001);
+    EXPECT_EQ(errorOf(client), "The reply is longer than 9048000 bytes.");
+    replyPacked(40'000'000);
+    EXPECT_NE(errorOf(client), "none");
+}
+
+TEST_F(HttpClientTest, AFailureStatusDoesNotWaitForItsBody)
+{
+    server.replyRaw("HTTP/1.1 500 Oops\r\nContent-Length: 1000\r\n\r\npart", ScriptedServer::Then::KeepOpen);
+    EXPECT_EQ(send().statusName(), "InternalServerError");
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsWithinTheOriginOnly)
+{
+    server.reply("moved", 302, "Location: /elsewhere\r\n");
+    server.reply("here");
+    EXPECT_EQ(send().body, "here");
+    EXPECT_EQ(server.requests[1].line, "GET /elsewhere");
+
+    ScriptedServer other;
+    other.reply("there");
+    server.reply("", 302, "Location: " + other.url().toUtf8() + "/?Token=secret-token\r\n");
+    EXPECT_EQ(send().status, 302);
+    EXPECT_EQ(other.connections, 0);
+}
+
+TEST_F(HttpClientTest, SilenceAndRefusalAreFailures)
+{
+    const QString url = server.url();
+    EXPECT_EQ(errorFrom(url, 50ms), "The server 127.0.0.1 did not answer in time.");
+    server.close();
+    EXPECT_EQ(errorFrom(url), "The server 127.0.0.1 refused the connection.");
+}
+
+TEST_F(HttpClientTest, VerifiesTheCertificate)
+{
+    const QSslConfiguration trusted = selfSigned("127.0.0.1");
+    const QSslConfiguration forAnotherHost = selfSigned("10.1.2.3");
+    const QSslConfiguration unknown = selfSigned("127.0.0.1");
+
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
+    QSslConfiguration trusting = original;
+    trusting.setCaCertificates({trusted.localCertificate(), forAnotherHost.localCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    ScriptedServer good(trusted);
+    good.reply("");
+    EXPECT_EQ(errorFrom(good.url()), "none");
+
+    for (const QSslConfiguration &identity : {unknown, forAnotherHost}) {
+        ScriptedServer bad(identity);
+        bad.reply("");
+        EXPECT_TRUE(errorFrom(bad.url()).contains("certificate"));
+        EXPECT_TRUE(bad.requests.isEmpty());
+    }
+}
+
+TEST_F(HttpClientTest, ReadsTheCharacterSetThatTheReplyNames)
+{
+    server.reply("\xE5", 200, "Content-Type: application/json; charset=\"ISO-8859-1\"\r\n");
+    EXPECT_EQ(send().utf8(), "å");
+    server.reply("\xEF\xBB\xBF{}");
+    EXPECT_EQ(send().utf8(), "{}");
+    server.reply("{}", 200, "Content-Type: application/json; charset=no-such\r\n");
+    EXPECT_THROW(send().utf8(), Error);
+}
+
+TEST(ServerAddress, IsHttpsOrOnThisMachine)
+{
+    for (const char *text : {"https://api.example:8443/v1", "http://localhost:1", "http://127.0.0.1", "http://[::1]:1"})
+        EXPECT_EQ(ServerAddress::parse(text).url().toString(), text);
+    for (const char *text : {"", "api.example", "https://", "ftp://localhost", "http://api.example", "http://10.0.0.1",
+                             "http://127.0.0.1.example", "http://localhost@api.example", "https://u:p@api.example",
+                             "https://api.example/?a=b"})
+        EXPECT_THROW(ServerAddress::parse(text), Error) << text;
+}
+
+} // namespace
+
+} // namespace zavo::test
