@@ -3,6 +3,7 @@
 #include "service/transport/Failure.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zavo::json {
 
@@ -38,6 +39,24 @@ bool isNumber(std::string_view token)
             return false;
     }
     return token.empty();
+}
+
+/// The string that starts here, if it has no escapes and so needs no copy. simdjson has seen its closing quote.
+std::optional<std::string_view> plainString(const char *start)
+{
+    const char *end = start;
+    while (*end != '"' && *end != '\\')
+        ++end;
+    return *end == '"' ? std::optional(std::string_view(start, end)) : std::nullopt;
+}
+
+std::string_view readString(od::value value)
+{
+    const auto plain = plainString(value.raw_json_token().data() + 1);
+    if (!plain)
+        return value.get_string();
+    value.get_raw_json_string().value(); // Steps over it.
+    return *plain;
 }
 
 Scalar readToken(od::value value)
@@ -85,7 +104,7 @@ Scalar readValue(od::value value, int depth)
 {
     switch (value.type()) {
     case od::json_type::string:
-        return {Cell::Kind::String, value.get_string()};
+        return {Cell::Kind::String, readString(value)};
     case od::json_type::array:
         depth = deeper(depth);
         for (od::value element : value.get_array())
@@ -94,13 +113,19 @@ Scalar readValue(od::value value, int depth)
     case od::json_type::object:
         depth = deeper(depth);
         for (od::field member : value.get_object()) {
-            member.unescaped_key().value();
+            readKey(member);
             readValue(member.value(), depth);
         }
         return {Cell::Kind::Nested, {}};
     default:
         return readToken(value);
     }
+}
+
+std::string_view readKey(od::field &member)
+{
+    const auto plain = plainString(member.key().raw());
+    return plain ? *plain : member.unescaped_key().value();
 }
 
 int deeper(int depth)

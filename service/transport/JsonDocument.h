@@ -36,6 +36,9 @@ private:
 /// Checks the value. An array or object is checked to its end and given as Nested.
 Scalar readValue(od::value value, int depth = 0);
 
+/// The member's name, unescaped.
+std::string_view readKey(od::field &member);
+
 /// The depth inside a container that stands at the given depth. Throws an Error beyond any that a reply needs.
 int deeper(int depth);
 

@@ -34,7 +34,7 @@ std::optional<Table> readTable(std::string_view name, od::value value)
         }
         table.startRow();
         for (od::field member : element.get_object()) {
-            const std::string_view column = member.unescaped_key();
+            const std::string_view column = json::readKey(member);
             const auto [kind, content] = json::readValue(member.value());
             table.addCell(column, kind, content);
         }
@@ -53,7 +53,7 @@ std::optional<QByteArray> readTables(json::Document &document, QByteArrayView te
             return;
         }
         for (od::field member : root.get_object()) {
-            const std::string_view name = member.unescaped_key();
+            const std::string_view name = json::readKey(member);
             if (auto table = readTable(name, member.value()))
                 tables.push_back(std::move(*table));
         }
@@ -90,7 +90,7 @@ void writeIndented(od::value value, int depth, std::string &out)
         out += '{';
         for (od::field member : value.get_object()) {
             startItem();
-            out += quoted(member.unescaped_key()) + ": ";
+            out += quoted(json::readKey(member)) + ": ";
             writeIndented(member.value(), inner, out);
         }
     }

@@ -25,7 +25,7 @@ void Table::addCell(std::string_view column, Cell::Kind kind, std::string_view c
             m_columns.push_back(column);
         position = known->second;
     }
-    m_entries.push_back({content, quint32(position), kind});
+    m_entries.push_back({content.data(), quint32(content.size()), quint32(position), kind});
 }
 
 QStringList Table::columnNames() const
@@ -81,7 +81,7 @@ Cell Row::at(std::size_t position) const
                                  : std::find_if(m_entries.begin(), m_entries.end(), isWanted);
     if (entry == m_entries.end())
         return {Cell::Kind::Null, {}, m_table.m_columns[position]};
-    return {entry->kind, entry->content, m_table.m_columns[position]};
+    return {entry->kind, {entry->content, entry->size}, m_table.m_columns[position]};
 }
 
 } // namespace zavo

@@ -46,9 +46,10 @@ private:
     // Only the cells that the reply has are stored: rows of ever new columns cannot blow up into a square.
     struct Entry
     {
-        std::string_view content;
-        quint32 column;
-        Cell::Kind kind;
+        const char *content;
+        quint32 size;
+        quint32 column : 29;
+        Cell::Kind kind : 3;
     };
 
     std::optional<std::size_t> findColumn(std::string_view name) const;

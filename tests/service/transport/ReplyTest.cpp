@@ -42,7 +42,7 @@ TEST(Reply, ReadsTablesWrappedInAString)
 TEST(Reply, RefusesWhatIsNotJsonEvenWhereNothingIsRead)
 {
     for (const QByteArray value : {"01", "1.", "-", "1e", "1x", "+1", "nul", "nullx", "True", "[1,]", "[1 2]",
-                                   "{\"a\"}", "\"\\x\"", "{\"\\x\":1}", "\"\t\"", "[}", ""}) {
+                                   "{\"a\"}", "\"\\x\"", "{\"\\x\":1}", "\"\t\"", "[}", "\"a\":1", ""}) {
         const QByteArray text = R"({"Table":[],"unread":)" + value + "}";
         EXPECT_THROW(Reply{text}, Error) << value.toStdString();
         EXPECT_THROW(indentedJson(text), Error) << value.toStdString();
