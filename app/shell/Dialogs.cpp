@@ -1,0 +1,88 @@
+#include "app/shell/Dialogs.h"
+
+#include "app/platform/Platform.h"
+#include "app/shell/Alert.h"
+#include "app/shell/Answer.h"
+#include "app/shell/PopupPagesHelper.h"
+#include "service/Resources/Lang.h"
+
+namespace zavo {
+
+using Placement = PickElementPopupPage::Placement;
+
+static QString errorText(const Failure &failure)
+{
+    return Lang::Error() + ':' + failure.message;
+}
+
+Dialogs::Dialogs(PopupPagesHelper &popups, const Platform &platform)
+    : m_popups(popups)
+    , m_platform(platform)
+{
+}
+
+QCoro::Task<> Dialogs::alert(QString title, QString message, QString button)
+{
+    co_await confirm(title, message, {}, button);
+}
+
+QCoro::Task<bool> Dialogs::confirm(QString title, QString message, QString accept, QString cancel)
+{
+    const auto alert = std::make_shared<Alert>();
+    alert->title = title;
+    alert->message = message;
+    alert->acceptText = accept;
+    alert->cancelText = cancel;
+    ++m_alertCount;
+    co_await show(alert);
+    co_return alert->accepted;
+}
+
+QCoro::Task<> Dialogs::reportFailure(Failure failure)
+{
+    return alert(Lang::Error(), errorText(failure), Lang::OK());
+}
+
+QCoro::Task<bool> Dialogs::confirmLeavingDespite(Failure failure)
+{
+    return confirm(Lang::Error(), errorText(failure), Lang::Continue_(), Lang::Cancel());
+}
+
+QCoro::Task<std::optional<int>> Dialogs::pick(QStringList items)
+{
+    return choose(items, m_platform.isWindows() ? Placement::Centred : Placement::InPlace);
+}
+
+QCoro::Task<std::optional<int>> Dialogs::menu(QStringList entries)
+{
+    return choose(entries, Placement::InPlace);
+}
+
+void Dialogs::shutDown()
+{
+    m_shutDown = true;
+    m_popups.closeAll();
+}
+
+QCoro::Task<std::optional<int>> Dialogs::choose(QStringList items, Placement placement)
+{
+    std::optional<int> picked;
+    // Without rows and without a Cancel button there would be nothing to see.
+    if (placement == Placement::Centred || !items.isEmpty()) {
+        const auto remember = [&picked](const PickerItemContainer &row) { picked = row.Id; };
+        co_await show(std::make_shared<PickElementPopupPage>(QVariant(items).toList(), remember, placement));
+    }
+    co_return picked;
+}
+
+QCoro::Task<> Dialogs::show(std::shared_ptr<PopupPage> popup)
+{
+    if (m_shutDown)
+        co_return;
+    Answer<bool> closed;
+    m_popups.ShowPopupPage(popup);
+    QObject::connect(popup.get(), &PopupPage::closed, [&closed] { closed.give(true); });
+    co_await closed;
+}
+
+} // namespace zavo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/shell/PickElementPopupPage.h"
+#include "service/transport/Failure.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace zavo {
+
+class PopupPagesHelper;
+struct Platform;
+
+/// Alerts, pick lists and menus that a handler awaits. One that is torn down counts as cancelled.
+class Dialogs
+{
+public:
+    Dialogs(PopupPagesHelper &popups, const Platform &platform);
+
+    QCoro::Task<> alert(QString title, QString message, QString button);
+    QCoro::Task<bool> confirm(QString title, QString message, QString accept, QString cancel);
+
+    /// The error alert.
+    QCoro::Task<> reportFailure(Failure failure);
+    /// The error alert for a save that failed on leaving. True when the user leaves anyway.
+    QCoro::Task<bool> confirmLeavingDespite(Failure failure);
+
+    /// The position of the picked item: in the popup on Windows, elsewhere in a picker in place.
+    QCoro::Task<std::optional<int>> pick(QStringList items);
+    /// The position of the chosen context action. An empty menu does not open.
+    QCoro::Task<std::optional<int>> menu(QStringList entries);
+
+    /// How many alerts were raised so far.
+    int alertCount() const { return m_alertCount; }
+    /// Cancels what is open and everything asked from now on.
+    void shutDown();
+
+private:
+    QCoro::Task<std::optional<int>> choose(QStringList items, PickElementPopupPage::Placement placement);
+    QCoro::Task<> show(std::shared_ptr<PopupPage> popup);
+
+    PopupPagesHelper &m_popups;
+    const Platform &m_platform;
+    int m_alertCount = 0;
+    bool m_shutDown = false;
+};
+
+} // namespace zavo

@@ -1,0 +1,35 @@
+#include "app/shell/Page.h"
+
+#include "app/shell/Navigation.h"
+
+namespace zavo {
+
+Page::Page(const PageContext &context, const QString &markup)
+    : PagePart(context, *this)
+    , m_markup("qrc:/ZavoDesk/Views/" + markup + ".qml")
+{
+}
+
+void Page::setTitle(const QString &title)
+{
+    if (std::exchange(m_title, title) != title)
+        emit titleChanged();
+}
+
+bool Page::isInFront() const
+{
+    return navigation().top() == this;
+}
+
+QCoro::Task<bool> Page::mayLeave()
+{
+    co_return true;
+}
+
+void Page::setToolbarItems(const QList<ToolbarItem *> &items)
+{
+    m_toolbarItems = {items.begin(), items.end()};
+    emit toolbarItemsChanged();
+}
+
+} // namespace zavo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/shell/PagePart.h"
+#include "app/shell/ToolbarItem.h"
+
+#include <QUrl>
+
+#include <memory>
+
+namespace zavo {
+
+/// The state and the decisions of one page. Its markup gets it as the property "page".
+class Page : public PagePart, public std::enable_shared_from_this<Page>
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PageModel)
+    QML_UNCREATABLE("Opened from C++")
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(bool hasNavigationBar READ hasNavigationBar CONSTANT)
+    Q_PROPERTY(QList<QObject *> toolbarItems READ toolbarItems NOTIFY toolbarItemsChanged)
+
+public:
+    QUrl markup() const { return m_markup; }
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    bool hasNavigationBar() const { return m_hasNavigationBar; }
+    bool hasBackButton() const { return m_hasBackButton; }
+    QList<QObject *> toolbarItems() const { return m_toolbarItems; }
+
+    /// A handler that has waited asks this before it opens something: the user may have moved on.
+    bool isInFront() const;
+
+    /// Once, as the page joins the stack. The first place where handlers can run.
+    virtual void OnCreated() {}
+    virtual void OnAppearing() {}
+    /// Whenever the page leaves the screen: covered, closed, its stack replaced, or the window closing.
+    virtual void OnDisappearing() {}
+    /// Asked before the user goes back from the page or closes the window. False keeps it open.
+    virtual QCoro::Task<bool> mayLeave();
+
+signals:
+    void titleChanged();
+    void toolbarItemsChanged();
+
+protected:
+    /// The markup is named by its place below Views, such as "account/LoginPage".
+    Page(const PageContext &context, const QString &markup);
+
+    void hideNavigationBar() { m_hasNavigationBar = false; }
+    void hideBackButton() { m_hasBackButton = false; }
+    void setToolbarItems(const QList<ToolbarItem *> &items);
+
+private:
+    QUrl m_markup;
+    QString m_title;
+    bool m_hasNavigationBar = true;
+    bool m_hasBackButton = true;
+    QList<QObject *> m_toolbarItems;
+};
+
+} // namespace zavo

@@ -1,0 +1,110 @@
+#include "app/shell/Shell.h"
+
+#include "service/transport/Failure.h"
+
+#include <QQmlComponent>
+
+namespace zavo {
+
+Shell::Shell(const Platform &platform)
+    : m_dialogs(m_popups, platform)
+    , m_handlers(m_dialogs)
+    , m_navigation(m_handlers)
+{
+    m_engine.addImportPath("qrc:/");
+    QQmlComponent component(&m_engine, QUrl("qrc:/ZavoDesk/shell/MainWindow.qml"));
+    m_window.reset(
+        qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"shell", QVariant::fromValue(this)}})));
+    if (!m_window)
+        throw Error("The window could not be built: " + component.errorString());
+
+    m_pageHost = m_window->findChild<ViewHost *>("pageHost");
+    m_popupHost = m_window->findChild<ViewHost *>("popupHost");
+    m_window->installEventFilter(this);
+    connect(&m_navigation, &Navigation::pagesChanged, this, &Shell::showPages);
+    connect(&m_popups, &PopupPagesHelper::currentChanged, this, &Shell::showPopup);
+}
+
+Shell::~Shell()
+{
+    m_window->removeEventFilter(this);
+}
+
+void Shell::shutDown()
+{
+    m_dialogs.shutDown();
+    m_navigation.shutDown();
+}
+
+bool Shell::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_lastClick = static_cast<QMouseEvent *>(event)->position();
+        break;
+    case QEvent::KeyPress:
+        m_lastClick.reset();
+        break;
+    case QEvent::Close:
+        event->ignore();
+        // Not from inside the event: the window would be hidden while Qt is still closing it.
+        QMetaObject::invokeMethod(
+            this, [this] { m_handlers.watch(closeWindow(), nullptr, Handlers::Kind::Plain); }, Qt::QueuedConnection);
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Shell::showPages()
+{
+    std::vector<ViewHost::Subject> subjects;
+    for (const auto &page : m_navigation.pages())
+        subjects.push_back({page, page->markup()});
+    m_pageHost->show(subjects);
+}
+
+void Shell::showPopup()
+{
+    if (const auto popup = m_popups.current()) {
+        popup->origin = pointOfInterest();
+        m_popupHost->show({{popup, popup->markup()}});
+    } else {
+        m_popupHost->show({});
+    }
+    emit popupChanged();
+}
+
+QPointF Shell::pointOfInterest() const
+{
+    if (m_lastClick)
+        return *m_lastClick;
+    const QQuickItem *focus = m_window->activeFocusItem();
+    return focus ? focus->mapToScene(focus->boundingRect().center()) : QPointF();
+}
+
+QCoro::Task<> Shell::closeWindow()
+{
+    const auto hold = m_closing.tryHold();
+    if (!hold)
+        co_return;
+    m_popups.closeAll();
+
+    // A save that ends in an alert has something to tell, and its page may hold the only copy of what was typed.
+    if (m_handlers.isSaving()) {
+        const int alertsBefore = m_dialogs.alertCount();
+        co_await m_handlers.savesFinished();
+        if (m_dialogs.alertCount() != alertsBefore)
+            co_return;
+    }
+    if (!co_await m_navigation.mayLeaveAll())
+        co_return;
+
+    m_navigation.shutDown();
+    co_await m_handlers.savesFinished();
+    m_window->hide();
+    emit closed();
+}
+
+} // namespace zavo

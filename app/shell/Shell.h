@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/shell/Busy.h"
+#include "app/shell/Dialogs.h"
+#include "app/shell/Handlers.h"
+#include "app/shell/Navigation.h"
+#include "app/shell/PopupPagesHelper.h"
+#include "app/shell/ViewHost.h"
+
+#include <QPointF>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <memory>
+#include <optional>
+
+namespace zavo {
+
+/// The one window, with the pages and the popups in it.
+class Shell : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Belongs to the application")
+    Q_PROPERTY(zavo::Navigation *navigation READ navigationPointer CONSTANT)
+    Q_PROPERTY(zavo::Busy *closing READ closing CONSTANT)
+    Q_PROPERTY(bool hasPopup READ hasPopup NOTIFY popupChanged)
+
+public:
+    explicit Shell(const Platform &platform);
+    ~Shell() override;
+
+    Navigation &navigation() { return m_navigation; }
+    PopupPagesHelper &popups() { return m_popups; }
+    Dialogs &dialogs() { return m_dialogs; }
+    Handlers &handlers() { return m_handlers; }
+    QQuickWindow &window() { return *m_window; }
+
+    /// Takes the pages off and cancels all dialogs, now and later, so that the handlers can run out.
+    void shutDown();
+
+signals:
+    void popupChanged();
+    /// The user has closed the window, and everything is saved.
+    void closed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Navigation *navigationPointer() { return &m_navigation; }
+    Busy *closing() { return &m_closing; }
+    bool hasPopup() const { return m_popups.current() != nullptr; }
+
+    void showPages();
+    void showPopup();
+    QPointF pointOfInterest() const;
+    QCoro::Task<> closeWindow();
+
+    PopupPagesHelper m_popups;
+    Dialogs m_dialogs;
+    Handlers m_handlers;
+    Navigation m_navigation;
+    Busy m_closing;
+    std::optional<QPointF> m_lastClick; ///< Absent when a key came after it.
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    ViewHost *m_pageHost = nullptr;
+    ViewHost *m_popupHost = nullptr;
+};
+
+} // namespace zavo

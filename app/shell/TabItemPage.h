@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/shell/PagePart.h"
+#include "app/shell/TabItemModel.h"
+#include "app/shell/ToolbarItem.h"
+
+namespace zavo {
+
+/// One tab of a BottomTabbedPage.
+class TabItemPage : public PagePart
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TabItemPageModel)
+    QML_UNCREATABLE("Belongs to a page")
+    Q_PROPERTY(QString title MEMBER Title CONSTANT)
+    Q_PROPERTY(zavo::TabItemModel *context READ contextPointer CONSTANT)
+
+public:
+    struct Look
+    {
+        QString name;
+        QString Title;
+        QString NormalTabImage;
+        QString SelectedTabImage;
+        QString HighlightedTabImage;
+    };
+
+    TabItemPage(PagePart &owner, const Look &look)
+        : PagePart(owner)
+        , Title(look.Title)
+        , context(platform())
+    {
+        setObjectName(look.name);
+        context.NormalTabIcon = look.NormalTabImage;
+        context.SelectedTabIcon = look.SelectedTabImage;
+        context.HighlightedTabIcon = look.HighlightedTabImage;
+    }
+
+    int Index = -1; ///< Its position, once a page has taken it.
+    QString Title;
+    TabItemModel context;
+    QList<ToolbarItem *> ToolbarItems; ///< Shown while the tab is in front.
+
+private:
+    TabItemModel *contextPointer() { return &context; }
+};
+
+} // namespace zavo
