@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QUrl>
 
 namespace zavo {
@@ -11,7 +12,7 @@ public:
     virtual ~ILauncher() = default;
 
     /// False when no application takes the link.
-    virtual bool open(const QUrl &link) = 0;
+    virtual QCoro::Task<bool> open(QUrl link) = 0;
 };
 
 } // namespace zavo

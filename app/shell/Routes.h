@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/platform/LocalContact.h"
-#include "service/records/Lists.h"
-#include "service/records/Notes.h"
-#include "service/records/Notifications.h"
+#include "service/records/Note.h"
+#include "service/records/Notification.h"
+#include "service/records/Reminder.h"
 
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace zavo {
@@ -46,7 +47,7 @@ public:
     virtual QCoro::Task<> openCustomer(QString id, QString name, std::optional<bool> isProspect = {}) = 0;
     virtual QCoro::Task<> openProduct(QString id, QString name) = 0;
 
-    virtual void openNotification(const NTF &notification) = 0;
+    virtual void openNotification(std::shared_ptr<NTF> notification) = 0;
     virtual void openNote(const NoteEditing &editing) = 0;
     /// Without a reminder the page creates one.
     virtual void openReminder(const std::optional<Reminder> &reminder) = 0;

@@ -41,9 +41,10 @@ bool Shell::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_lastClick = static_cast<QMouseEvent *>(event)->position();
+        setKeyboardInUse(false);
         break;
     case QEvent::KeyPress:
-        m_lastClick.reset();
+        setKeyboardInUse(true);
         break;
     case QEvent::Close:
         event->ignore();
@@ -55,6 +56,12 @@ bool Shell::eventFilter(QObject *, QEvent *event)
         break;
     }
     return false;
+}
+
+void Shell::setKeyboardInUse(bool inUse)
+{
+    if (std::exchange(m_keyboardInUse, inUse) != inUse)
+        emit keyboardInUseChanged();
 }
 
 void Shell::showPages()
@@ -78,10 +85,8 @@ void Shell::showPopup()
 
 QPointF Shell::pointOfInterest() const
 {
-    if (m_lastClick)
-        return *m_lastClick;
     const QQuickItem *focus = m_window->activeFocusItem();
-    return focus ? focus->mapToScene(focus->boundingRect().center()) : QPointF();
+    return m_keyboardInUse && focus ? focus->mapToScene(focus->boundingRect().center()) : m_lastClick;
 }
 
 QCoro::Task<> Shell::closeWindow()

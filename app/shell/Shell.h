@@ -12,7 +12,6 @@
 #include <QQuickWindow>
 
 #include <memory>
-#include <optional>
 
 namespace zavo {
 
@@ -25,6 +24,7 @@ class Shell : public QObject
     Q_PROPERTY(zavo::Navigation *navigation READ navigationPointer CONSTANT)
     Q_PROPERTY(zavo::Busy *closing READ closing CONSTANT)
     Q_PROPERTY(bool hasPopup READ hasPopup NOTIFY popupChanged)
+    Q_PROPERTY(bool keyboardInUse MEMBER m_keyboardInUse NOTIFY keyboardInUseChanged)
 
 public:
     explicit Shell(const Platform &platform);
@@ -41,6 +41,7 @@ public:
 
 signals:
     void popupChanged();
+    void keyboardInUseChanged();
     /// The user has closed the window, and everything is saved.
     void closed();
 
@@ -52,6 +53,7 @@ private:
     Busy *closing() { return &m_closing; }
     bool hasPopup() const { return m_popups.current() != nullptr; }
 
+    void setKeyboardInUse(bool inUse);
     void showPages();
     void showPopup();
     QPointF pointOfInterest() const;
@@ -62,7 +64,8 @@ private:
     Handlers m_handlers;
     Navigation m_navigation;
     Busy m_closing;
-    std::optional<QPointF> m_lastClick; ///< Absent when a key came after it.
+    QPointF m_lastClick;
+    bool m_keyboardInUse = false;
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;

@@ -1,0 +1,130 @@
+#include "app/App.h"
+
+#include "app/Views/account/ChangeName.h"
+#include "app/Views/account/ChangePassword.h"
+#include "app/Views/account/CompanyEmailPage.h"
+#include "app/Views/account/IntroCarouselPage.h"
+#include "app/Views/account/LoginPage.h"
+#include "service/stores/IPropertyStore.h"
+
+#include <QCoreApplication>
+
+using namespace std::chrono_literals;
+
+namespace zavo {
+
+App::App(const Platform &platform, std::chrono::milliseconds requestTimeout)
+    : ZAVOManager(ServerAddress::parse(platform.server.toString()), requestTimeout)
+    , m_stores(platform.storeFolder(), platform.credentials)
+    , m_shell(platform)
+    , m_context{ZAVOManager, m_stores, platform, m_shell.navigation(), m_shell.dialogs(), m_shell.handlers(), *this}
+{
+    platform.properties.setValue("LabelVisibilityMode", "labeled");
+    showFirstPage();
+}
+
+App::~App()
+{
+    // Handlers hold on to their pages and use the members, so they have to run out first.
+    m_shell.shutDown();
+    ZAVOManager.abortRequests();
+    while (m_shell.handlers().running() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+void App::OnSleep()
+{
+    ZAVOManager.session().Sleeptime = QDateTime::currentDateTime();
+}
+
+void App::OnResume()
+{
+    const std::chrono::milliseconds away(ZAVOManager.session().Sleeptime.msecsTo(QDateTime::currentDateTime()));
+    if (away >= 10min) {
+        m_shell.popups().closeAll();
+        showLoginPage(false);
+    }
+}
+
+void App::showFirstPage()
+{
+    constexpr int carouselLaunches = 10;
+    IPropertyStore &properties = m_context.platform.properties;
+
+    const QVariant counter = properties.value(PropertyKey::wasCarouselSeen);
+    const int launch = counter.isValid() ? std::min(counter.toInt(), INT_MAX - 1) + 1 : 0;
+    properties.setValue(PropertyKey::wasCarouselSeen, launch);
+    if (launch < carouselLaunches)
+        return showInitialCarouselPage();
+
+    const QVariant signedIn = properties.value(PropertyKey::isUserSignedIn);
+    showLoginPage(signedIn.typeId() == QMetaType::Bool && signedIn.toBool());
+}
+
+void App::showInitialCarouselPage()
+{
+    m_shell.navigation().setRoot(std::make_shared<IntroCarouselPage>(m_context));
+}
+
+void App::showLoginPage(bool isTrySilentLogin)
+{
+    m_shell.navigation().setRoot(std::make_shared<LoginPage>(m_context, isTrySilentLogin));
+}
+
+void App::showTabPage()
+{
+    m_shell.navigation().setRoot(std::make_shared<ChangeName>(m_context));
+}
+
+void App::replaceWithLogin(Page *page)
+{
+    m_shell.navigation().replace(page, std::make_shared<LoginPage>(m_context, false));
+}
+
+void App::openChangeName()
+{
+    push<ChangeName>();
+}
+
+void App::openChangePassword()
+{
+    push<ChangePassword>();
+}
+
+void App::openAddUser()
+{
+    push<AddUserPage>();
+}
+
+QCoro::Task<> App::openCustomer(QString, QString, std::optional<bool>)
+{
+    co_await m_shell.dialogs().reportFailure({"The customer page is not available."});
+}
+
+QCoro::Task<> App::openProduct(QString, QString)
+{
+    co_await m_shell.dialogs().reportFailure({"The product page is not available."});
+}
+
+void App::openNotification(std::shared_ptr<NTF>)
+{
+    m_shell.dialogs().reportFailure({"The notification editor is not available."});
+}
+
+void App::openNote(const NoteEditing &)
+{
+    m_shell.dialogs().reportFailure({"The note editor is not available."});
+}
+
+void App::openReminder(const std::optional<Reminder> &)
+{
+    m_shell.dialogs().reportFailure({"The reminder editor is not available."});
+}
+
+void App::openContact(const QString &, const std::optional<LocalContact> &)
+{
+    m_shell.dialogs().reportFailure({"The contact editor is not available."});
+}
+
+} // namespace zavo

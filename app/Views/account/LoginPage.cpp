@@ -1,0 +1,158 @@
+#include "app/Views/account/LoginPage.h"
+
+#include "app/Views/account/CompanyEmailPage.h"
+#include "app/platform/ILauncher.h"
+#include "app/platform/IPlatformSpecific.h"
+#include "app/platform/Platform.h"
+#include "app/shell/Dialogs.h"
+#include "app/shell/Navigation.h"
+#include "app/shell/Routes.h"
+#include "service/Resources/Lang.h"
+#include "service/rest/PnsRegisterService.h"
+#include "service/rest/ZavoItemManager.h"
+#include "service/stores/IPropertyStore.h"
+#include "service/stores/LocalStores.h"
+
+#include <QScopeGuard>
+
+namespace zavo {
+
+LoginPage::LoginPage(const PageContext &context, bool isTrySilentLogin)
+    : Page(context, "account/LoginPage")
+    , m_isTrySilentLogin(isTrySilentLogin)
+{
+    hideNavigationBar();
+    hideBackButton();
+}
+
+void LoginPage::OnCreated()
+{
+    run(CheckLastloginData(m_isTrySilentLogin));
+}
+
+void LoginPage::HandlerOfForgotPassButton()
+{
+    if (!m_isLoading)
+        navigation().push(std::make_shared<ForgotPassword>(pageContext()));
+}
+
+int LoginPage::logoMargin() const
+{
+    return platform().isWindows() ? 30 : 0;
+}
+
+void LoginPage::setState(State state)
+{
+    m_state = state;
+    emit stateChanged();
+}
+
+void LoginPage::setLoading(bool loading)
+{
+    m_isLoading = loading;
+    emit stateChanged();
+}
+
+QCoro::Task<> LoginPage::CheckLastloginData(bool isTrySilentLogin)
+{
+    // Also when the store fails: the user can still type.
+    auto showForm = qScopeGuard([this] { setState(State::Form); });
+
+    const auto logins = co_await stores().logins().GetLastLoginAsync();
+    m_userName = logins.isEmpty() ? session().CurrentUserName : logins.first().Name;
+    m_password = logins.isEmpty() ? QString() : logins.first().Password;
+    emit fieldsChanged();
+
+    if (isTrySilentLogin && !logins.isEmpty()) {
+        setState(State::Silent);
+        if (co_await TrySingIn())
+            showForm.dismiss();
+    }
+}
+
+QCoro::Task<> LoginPage::signInFromForm()
+{
+    if (m_isLoading)
+        co_return;
+    setLoading(true);
+    const auto stop = qScopeGuard([this] { setLoading(false); });
+    co_await TrySingIn();
+}
+
+QCoro::Task<bool> LoginPage::TrySingIn()
+{
+    const User user{m_userName, m_password};
+    std::optional<QString> ErrorMess;
+    if (!user.CheckInformation()) {
+        ErrorMess = Lang::Please_fill_the_fields_correctly();
+    } else {
+        try {
+            session().CurrentUser = co_await manager().Login(user);
+        } catch (const Error &error) {
+            ErrorMess = error.message();
+        }
+    }
+    if (ErrorMess) {
+        setLoading(false);
+        co_await dialogs().alert(Lang::Login_Error(), *ErrorMess, "OK");
+        co_return false;
+    }
+
+    session().dropUser();
+    session().CurrentUserName = user.Username;
+    co_await rememberLogin(user);
+    co_await RegisterChannelForPushNotifications();
+    platform().properties.setValue(PropertyKey::isUserSignedIn, true);
+    co_await manager().GetNTFStatusAsync();
+
+    // After a long sleep a new login page has taken this one's place, and it must be answered.
+    if (navigation().contains(this))
+        routes().showTabPage();
+    co_return true;
+}
+
+QCoro::Task<> LoginPage::rememberLogin(User user)
+{
+    std::optional<Failure> failure;
+    try {
+        co_await stores().logins().SaveItemAsync({1, user.Username, user.Password});
+    } catch (const Error &error) {
+        failure = error.failure();
+    }
+    if (failure)
+        co_await dialogs().reportFailure(*failure);
+}
+
+QCoro::Task<> LoginPage::RegisterChannelForPushNotifications()
+{
+    try {
+        QString handle;
+        QString pns;
+        if (platform().isWindows()) {
+            handle = co_await platform().specific.GetNotificationChannelUri();
+            pns = "wns";
+        } else if (platform().name == PlatformName::Android || platform().name == PlatformName::iOS) {
+            handle = platform().preferences.value(PropertyKey::FcmToken).toString();
+            pns = platform().name == PlatformName::Android ? "fcm" : "apns";
+            if (handle.isEmpty())
+                co_return;
+        }
+        PnsRegisterService service(manager(), platform().preferences);
+        co_await service.RegisterAsync(handle, {"generalZavoTag"}, pns);
+    } catch (const std::exception &) {
+        // Signing in works without push notifications.
+    }
+}
+
+QCoro::Task<> LoginPage::openRegistration()
+{
+    if (m_isLoading)
+        co_return;
+    QUrl admin = platform().server;
+    admin.setScheme("https");
+    admin.setPath("/admin/");
+    if (!co_await platform().launcher.open(admin))
+        co_await dialogs().reportFailure({"No browser could open " + admin.toString()});
+}
+
+} // namespace zavo

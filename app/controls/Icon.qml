@@ -1,0 +1,19 @@
+import QtQuick
+import ZavoDesk
+
+// One of the application's drawings, sharp at the size it is shown in.
+Item {
+    id: root
+
+    property string name
+
+    implicitWidth: 24
+    implicitHeight: 24
+
+    Image {
+        anchors.fill: parent
+        source: ImageResourceExtension.ProvideValue(root.name)
+        sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+        fillMode: Image.PreserveAspectFit
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import ZavoDesk
+
+// A row of an ItemList. The list is one stop of the Tab key, and the arrow keys move inside it.
+Tappable {
+    id: root
+
+    required property int index
+
+    width: ListView.view?.width ?? 0
+    padding: 10
+    radius: 0
+    focusPolicy: Qt.ClickFocus
+
+    Accessible.role: Accessible.ListItem
+
+    onActiveFocusChanged: if (activeFocus && ListView.view) ListView.view.currentIndex = index
+    // A row that waits to be reused must not be read out.
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
+}

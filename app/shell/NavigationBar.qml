@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import ZavoDesk
+
+Rectangle {
+    id: root
+
+    required property Navigation navigation
+
+    objectName: "navigationBar"
+    implicitHeight: Math.max(48, row.implicitHeight + 8)
+    visible: navigation.top?.hasNavigationBar ?? false
+    color: "#F5F6F8"
+
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: "Navigation"
+
+    RowLayout {
+        id: row
+        anchors { left: parent.left; right: parent.right; margins: 6; verticalCenter: parent.verticalCenter }
+        spacing: 2
+
+        ImageButton {
+            objectName: "backButton"
+            visible: root.navigation.canGoBack
+            icon: "back"
+            text: "Back"
+            onClicked: root.navigation.goBack()
+        }
+        PlainLabel {
+            objectName: "pageTitle"
+            Layout.fillWidth: true
+            Layout.leftMargin: root.navigation.canGoBack ? 4 : 14
+            text: root.navigation.top?.title ?? ""
+            font.pixelSize: Styles.medium
+            font.bold: true
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+        }
+        Repeater {
+            model: root.navigation.top?.toolbarItems ?? []
+
+            RowLayout {
+                id: slot
+
+                required property ToolbarItem modelData
+
+                // An item with a text shows it beside its icon.
+                ImageButton {
+                    objectName: slot.modelData.objectName
+                    visible: slot.modelData.text === ""
+                    icon: slot.modelData.icon
+                    text: slot.modelData.description
+                    onClicked: slot.modelData.activate()
+                }
+                StyledButton {
+                    objectName: slot.modelData.objectName
+                    visible: slot.modelData.text !== ""
+                    style: Styles.textButtonStyle
+                    icon: slot.modelData.icon
+                    text: slot.modelData.text
+                    onClicked: slot.modelData.activate()
+                }
+            }
+        }
+    }
+    Separator {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    }
+}

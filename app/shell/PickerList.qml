@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import ZavoDesk
+
+ItemList {
+    id: root
+
+    required property PickElementPopupPageModel page
+
+    objectName: "listStack"
+    implicitHeight: contentHeight
+    focus: true
+    model: page.titles
+
+    Accessible.name: "Choices"
+
+    delegate: ListRow {
+        id: row
+
+        required property string modelData
+
+        horizontalPadding: 16
+        text: modelData
+        contentItem: PlainLabel {
+            text: row.text
+            font.pixelSize: Styles.small
+            Accessible.ignored: true
+        }
+        onClicked: root.page.TapGestureRecognizer_Tapped(index)
+    }
+}

@@ -1,0 +1,24 @@
+#include "app/shell/Sender.h"
+
+#include "service/rest/ZavoItemManager.h"
+
+namespace zavo {
+
+QCoro::Task<Outcome<NTFRecipient>> currentSender(ZavoItemManager *manager)
+{
+    Session &session = manager->session();
+    Failure failure{"The service does not list you among the company's users."};
+    if (!session.CurrentSender) {
+        const int user = session.userEpoch;
+        const auto recipients = co_await manager->GetRecipients();
+        if (user != session.userEpoch)
+            co_return Outcome<NTFRecipient>{{}, Failure{"The user has changed."}};
+        session.NTFRecipients = recipients.value;
+        failure = recipients.failure.value_or(failure);
+    }
+    if (session.CurrentSender)
+        co_return Outcome<NTFRecipient>{*session.CurrentSender};
+    co_return Outcome<NTFRecipient>{{}, failure};
+}
+
+} // namespace zavo
