@@ -16,7 +16,8 @@ void Scrolling::reveal(QQuickItem *item)
 {
     for (QQuickItem *around = item; around; around = around->parentItem()) {
         QQuickItem *view = around->parentItem();
-        if (!view || !view->inherits("QQuickFlickable") || view->property("contentItem").value<QQuickItem *>() != around)
+        if (!view || !view->inherits("QQuickFlickable")
+            || view->property("contentItem").value<QQuickItem *>() != around)
             continue;
         const QRectF area = item->mapRectToItem(view, item->boundingRect());
         if (view->property("contentWidth").toReal() > view->width())

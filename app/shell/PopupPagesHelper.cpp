@@ -27,7 +27,8 @@ void PopupPagesHelper::closeAll()
 
 void PopupPagesHelper::remove(const PopupPage *popup)
 {
-    const auto place = std::find_if(m_queue.begin(), m_queue.end(), [popup](const auto &p) { return p.get() == popup; });
+    const auto place =
+        std::find_if(m_queue.begin(), m_queue.end(), [popup](const auto &p) { return p.get() == popup; });
     const bool wasCurrent = place == m_queue.begin();
     releaseLater(this, *place);
     m_queue.erase(place);

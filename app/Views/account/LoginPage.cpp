@@ -130,10 +130,10 @@ QCoro::Task<> LoginPage::RegisterChannelForPushNotifications()
         QString pns;
         if (platform().isWindows()) {
             handle = co_await platform().specific.GetNotificationChannelUri();
-            pns = "wns";
+            pns = PushPlatform::Windows;
         } else if (platform().name == PlatformName::Android || platform().name == PlatformName::iOS) {
             handle = platform().preferences.value(PropertyKey::FcmToken).toString();
-            pns = platform().name == PlatformName::Android ? "fcm" : "apns";
+            pns = platform().name == PlatformName::Android ? PushPlatform::Android : PushPlatform::Apple;
             if (handle.isEmpty())
                 co_return;
         }

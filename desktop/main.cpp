@@ -1,0 +1,85 @@
+#include "desktop/DesktopApp.h"
+#include "desktop/Settings.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool hasDisplay()
+{
+#ifdef Q_OS_LINUX
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+bool hasTerminal()
+{
+#ifdef Q_OS_UNIX
+    return isatty(STDERR_FILENO) != 0;
+#else
+    return false;
+#endif
+}
+
+int refuseToStart(const QString &reason)
+{
+    std::fprintf(stderr, "zavodesk: %s\n", qUtf8Printable(reason));
+    if (!hasTerminal() && hasDisplay() && QGuiApplication::platformName() != "offscreen") {
+        QMessageBox box(QMessageBox::Critical, "ZavoDesk", reason);
+        box.setTextFormat(Qt::PlainText);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // It may have been a script that started us, and that must not wait for ever.
+        QTimer::singleShot(60s, &box, &QDialog::reject);
+        box.exec();
+    }
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setApplicationName("ZavoDesk");
+    QCoreApplication::setApplicationVersion(ZAVO_VERSION);
+    QGuiApplication::setDesktopFileName("zavodesk");
+
+    // The charts need a QApplication, which aborts without a display; --help and --version must work all the same.
+    const std::unique_ptr<QCoreApplication> application =
+        hasDisplay() ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A desktop client for your company's sales analysis.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    zavo::Settings::addOptions(parser);
+    parser.process(*application);
+
+    try {
+        const auto settings =
+            zavo::Settings::read(parser, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        if (!hasDisplay())
+            return refuseToStart("There is no display to open the window on.");
+
+        QGuiApplication::setWindowIcon(QIcon(":/ZavoDesk/Images/app_icon.svg"));
+        zavo::DesktopApp desktop(settings);
+        desktop.OnLaunched();
+        return QCoreApplication::exec();
+    } catch (const zavo::Error &error) {
+        return refuseToStart(error.message());
+    }
+}
