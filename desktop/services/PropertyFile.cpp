@@ -1,5 +1,6 @@
 #include "desktop/services/PropertyFile.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
 
