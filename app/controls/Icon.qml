@@ -13,7 +13,8 @@ Item {
     Image {
         anchors.fill: parent
         source: ImageResourceExtension.ProvideValue(root.name)
-        sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+        sourceSize.width: Math.max(1, width)
+        sourceSize.height: Math.max(1, height)
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -1,6 +1,5 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic as Controls
+import QtQuick.Templates as T
 import ZavoDesk
 
 // A button that shows only an icon. Its text says what it does, to screen readers and in a tooltip.
@@ -24,21 +23,22 @@ Tappable {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: root.hovered && root.text !== ""
-        sourceComponent: Controls.ToolTip {
-            visible: true
-            delay: 700
-            closePolicy: Controls.Popup.NoAutoClose
-            contentItem: PlainLabel {
-                text: root.text
-                font.pixelSize: Styles.micro
-            }
-            background: Rectangle {
-                radius: 4
-                border.color: "#CCCCCC"
-            }
+    T.ToolTip {
+        y: root.height + 4
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+        margins: 6
+        padding: 6
+        visible: root.hovered && root.visible && root.text !== ""
+        delay: 700
+        closePolicy: T.Popup.NoAutoClose
+        contentItem: PlainLabel {
+            text: root.text
+            font.pixelSize: Styles.micro
+        }
+        background: Rectangle {
+            radius: 4
+            border.color: "#CCCCCC"
         }
     }
 }

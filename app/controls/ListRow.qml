@@ -10,7 +10,7 @@ Tappable {
     width: ListView.view?.width ?? 0
     padding: 10
     radius: 0
-    focusPolicy: Qt.ClickFocus
+    activeFocusOnTab: false
 
     Accessible.role: Accessible.ListItem
 

@@ -12,10 +12,9 @@ Tappable {
     property string icon
     property int iconSize: 20
 
-    implicitHeight: Math.max(style.height, implicitContentHeight + topPadding + bottomPadding)
+    minimumHeight: style.height
     horizontalPadding: 12
     verticalPadding: 4
-    spacing: 5
     color: style.background
     borderColor: style.borderColor
     radius: style.cornerRadius
@@ -24,7 +23,7 @@ Tappable {
     contentItem: Item {
         id: content
 
-        readonly property real iconRoom: root.icon === "" ? 0 : root.iconSize + (root.text === "" ? 0 : root.spacing)
+        readonly property real iconRoom: root.icon === "" ? 0 : root.iconSize + (root.text === "" ? 0 : 5)
 
         implicitWidth: iconRoom + Math.ceil(label.implicitWidth)
         implicitHeight: label.implicitHeight

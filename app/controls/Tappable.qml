@@ -2,41 +2,34 @@ import QtQuick
 import QtQuick.Templates as T
 import ZavoDesk
 
-// Anything that can be pressed, by mouse, touch, keyboard or screen reader. It is not an AbstractButton, because
-// that would make a shortcut of the "&" in a customer's name.
-T.Control {
+// Anything that can be pressed, by mouse, touch, keyboard or screen reader. It is no AbstractButton, which would make
+// a shortcut of the "&" in a customer's name, and no Control, which in Qt 6.4 ignores its Accessible.role.
+Item {
     id: root
 
+    // What a screen reader says. The contentItem shows it.
     property string text
+    property Item contentItem
     property color color: "transparent"
     property color borderColor: "transparent"
     property real radius: 4
+    property real padding: 0
+    property real horizontalPadding: padding
+    property real verticalPadding: padding
+    property real leftPadding: horizontalPadding
+    property real rightPadding: horizontalPadding
+    property real topPadding: verticalPadding
+    property real bottomPadding: verticalPadding
+    property real minimumHeight: 0
+    readonly property alias hovered: mouse.containsMouse
 
     signal clicked
     // A right click, a long touch or the menu key.
     signal contextRequested
 
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
-
-    contentItem: PlainLabel {
-        text: root.text
-        Accessible.ignored: true
-    }
-    background: Rectangle {
-        color: root.color
-        radius: root.radius
-        border.color: root.borderColor
-
-        Rectangle {
-            anchors.fill: parent
-            visible: root.enabled && (root.hovered || mouse.pressed)
-            radius: root.radius
-            color: mouse.pressed ? "#24000000" : "#0F000000"
-        }
-    }
+    implicitWidth: frame.implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(minimumHeight, frame.implicitContentHeight + topPadding + bottomPadding)
+    activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -48,16 +41,42 @@ T.Control {
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) clicked() }
     Keys.onMenuPressed: contextRequested()
 
-    MouseArea {
-        id: mouse
+    Rectangle {
         anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onPressed: if (root.focusPolicy & Qt.ClickFocus) root.forceActiveFocus(Qt.MouseFocusReason)
-        onClicked: event => event.button === Qt.RightButton ? root.contextRequested() : root.clicked()
-        onPressAndHold: event => {
-            event.accepted = event.source !== Qt.MouseEventNotSynthesized
-            if (event.accepted)
-                root.contextRequested()
+        color: root.color
+        radius: root.radius
+        border.color: root.borderColor
+        border.width: root.borderColor.a > 0 ? 1 : 0
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: root.enabled && root.hovered
+        color: mouse.pressed ? "#24000000" : "#0F000000"
+        radius: root.radius
+    }
+    T.Control {
+        id: frame
+        anchors.fill: parent
+        leftPadding: root.leftPadding
+        rightPadding: root.rightPadding
+        topPadding: root.topPadding
+        bottomPadding: root.bottomPadding
+        contentItem: root.contentItem
+        Accessible.ignored: true
+
+        // Below the content, so that a button in there gets its own clicks.
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: true
+            onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
+            onClicked: event => event.button === Qt.RightButton ? root.contextRequested() : root.clicked()
+            onPressAndHold: event => {
+                event.accepted = event.source !== Qt.MouseEventNotSynthesized
+                if (event.accepted)
+                    root.contextRequested()
+            }
         }
     }
     FocusFrame {

@@ -7,7 +7,7 @@
 namespace zavo {
 
 /// A modal message with a cancel button and, for a question, an accept button.
-class Alert : public PopupPage
+class Alert : public zavo::PopupPage
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlertModel)

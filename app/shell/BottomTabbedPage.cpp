@@ -2,6 +2,11 @@
 
 namespace zavo {
 
+BottomTabbedPage::BottomTabbedPage(const PageContext &context)
+    : Page(context, "shell/BottomTabbedPage")
+{
+}
+
 void BottomTabbedPage::setTabs(const QList<TabItemPage *> &tabs)
 {
     m_tabs = tabs;

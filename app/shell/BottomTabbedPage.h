@@ -6,12 +6,12 @@
 namespace zavo {
 
 /// A page of tabs. It marks the tab in front as selected and shows that tab's toolbar items.
-class BottomTabbedPage : public Page
+class BottomTabbedPage : public zavo::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(BottomTabbedPageModel)
     QML_UNCREATABLE("Opened from C++")
-    Q_PROPERTY(QList<QObject *> tabs READ tabObjects CONSTANT)
+    Q_PROPERTY(QVariantList tabs READ tabObjects CONSTANT)
     Q_PROPERTY(zavo::TabItemPage *currentPage READ currentPage NOTIFY CurrentPageChanged)
 
 public:
@@ -22,14 +22,14 @@ signals:
     void CurrentPageChanged(zavo::TabItemPage *previous);
 
 protected:
-    using Page::Page;
+    explicit BottomTabbedPage(const PageContext &context);
 
     /// For the constructor. The first tab is in front.
     void setTabs(const QList<TabItemPage *> &tabs);
     const QList<TabItemPage *> &tabs() const { return m_tabs; }
 
 private:
-    QList<QObject *> tabObjects() const { return {m_tabs.begin(), m_tabs.end()}; }
+    QVariantList tabObjects() const { return QVariant::fromValue(m_tabs).value<QVariantList>(); }
 
     QList<TabItemPage *> m_tabs;
     TabItemPage *m_currentPage = nullptr;

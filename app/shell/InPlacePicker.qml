@@ -16,8 +16,8 @@ PopupBackdrop {
         y: Math.round(Math.max(8, Math.min(root.page.origin.y, root.height - height - 8)))
         width: 240
         height: Math.min(implicitHeight, root.height - 16)
-        padding: 1
-        verticalPadding: 5
+        topPadding: 5
+        bottomPadding: 5
 
         Accessible.role: Accessible.PopupMenu
         Accessible.name: "Menu"

@@ -1,12 +1,13 @@
 #include "app/shell/Page.h"
 
+#include "app/shell/Markup.h"
 #include "app/shell/Navigation.h"
 
 namespace zavo {
 
 Page::Page(const PageContext &context, const QString &markup)
     : PagePart(context, *this)
-    , m_markup("qrc:/ZavoDesk/Views/" + markup + ".qml")
+    , m_markup(markupUrl(markup))
 {
 }
 

@@ -10,14 +10,14 @@
 namespace zavo {
 
 /// The state and the decisions of one page. Its markup gets it as the property "page".
-class Page : public PagePart, public std::enable_shared_from_this<Page>
+class Page : public zavo::PagePart, public std::enable_shared_from_this<Page>
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(PageModel)
     QML_UNCREATABLE("Opened from C++")
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool hasNavigationBar READ hasNavigationBar CONSTANT)
-    Q_PROPERTY(QList<QObject *> toolbarItems READ toolbarItems NOTIFY toolbarItemsChanged)
+    Q_PROPERTY(QObjectList toolbarItems READ toolbarItems NOTIFY toolbarItemsChanged)
 
 public:
     QUrl markup() const { return m_markup; }
@@ -26,7 +26,7 @@ public:
     void setTitle(const QString &title);
     bool hasNavigationBar() const { return m_hasNavigationBar; }
     bool hasBackButton() const { return m_hasBackButton; }
-    QList<QObject *> toolbarItems() const { return m_toolbarItems; }
+    QObjectList toolbarItems() const { return m_toolbarItems; }
 
     /// A handler that has waited asks this before it opens something: the user may have moved on.
     bool isInFront() const;
@@ -44,7 +44,7 @@ signals:
     void toolbarItemsChanged();
 
 protected:
-    /// The markup is named by its place below Views, such as "account/LoginPage".
+    /// The markup is named by its place in the module, such as "Views/account/LoginPage".
     Page(const PageContext &context, const QString &markup);
 
     void hideNavigationBar() { m_hasNavigationBar = false; }
@@ -56,7 +56,7 @@ private:
     QString m_title;
     bool m_hasNavigationBar = true;
     bool m_hasBackButton = true;
-    QList<QObject *> m_toolbarItems;
+    QObjectList m_toolbarItems;
 };
 
 } // namespace zavo

@@ -17,7 +17,7 @@ struct PickerItemContainer
 };
 
 /// Lists items and calls back with the one that is picked.
-class PickElementPopupPage : public PopupPage
+class PickElementPopupPage : public zavo::PopupPage
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(PickElementPopupPageModel)

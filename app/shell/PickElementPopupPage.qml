@@ -14,7 +14,6 @@ PopupBackdrop {
         anchors.centerIn: parent
         width: Math.min(350, root.width - 40)
         height: Math.min(implicitHeight, root.height - 40)
-        padding: 1
         topPadding: 5
 
         Accessible.role: Accessible.Dialog

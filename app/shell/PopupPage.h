@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/Markup.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QUrl>
@@ -20,7 +22,7 @@ class PopupPage : public QObject
 public:
     /// The markup is named by its file in this folder.
     explicit PopupPage(const QString &markup)
-        : m_markup("qrc:/ZavoDesk/shell/" + markup + ".qml")
+        : m_markup(markupUrl("shell/" + markup))
     {
     }
 

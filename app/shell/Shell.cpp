@@ -12,7 +12,7 @@ Shell::Shell(const Platform &platform)
     , m_navigation(m_handlers)
 {
     m_engine.addImportPath("qrc:/");
-    QQmlComponent component(&m_engine, QUrl("qrc:/ZavoDesk/shell/MainWindow.qml"));
+    QQmlComponent component(&m_engine, markupUrl("shell/MainWindow"));
     m_window.reset(
         qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"shell", QVariant::fromValue(this)}})));
     if (!m_window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/Markup.h"
 #include "app/shell/PagePart.h"
 #include "app/shell/TabItemModel.h"
 #include "app/shell/ToolbarItem.h"
@@ -7,11 +8,12 @@
 namespace zavo {
 
 /// One tab of a BottomTabbedPage.
-class TabItemPage : public PagePart
+class TabItemPage : public zavo::PagePart
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(TabItemPageModel)
     QML_UNCREATABLE("Belongs to a page")
+    Q_PROPERTY(QUrl markup MEMBER m_markup CONSTANT)
     Q_PROPERTY(QString title MEMBER Title CONSTANT)
     Q_PROPERTY(zavo::TabItemModel *context READ contextPointer CONSTANT)
 
@@ -19,6 +21,7 @@ public:
     struct Look
     {
         QString name;
+        QString markup; ///< Such as "Views/main/NameTab". It gets the tab as the property "tab".
         QString Title;
         QString NormalTabImage;
         QString SelectedTabImage;
@@ -29,6 +32,7 @@ public:
         : PagePart(owner)
         , Title(look.Title)
         , context(platform())
+        , m_markup(markupUrl(look.markup))
     {
         setObjectName(look.name);
         context.NormalTabIcon = look.NormalTabImage;
@@ -43,6 +47,8 @@ public:
 
 private:
     TabItemModel *contextPointer() { return &context; }
+
+    QUrl m_markup;
 };
 
 } // namespace zavo

@@ -36,6 +36,7 @@ void ViewHost::show(const std::vector<Subject> &subjects)
         item->setParentItem(this);
         item->setVisible(true);
         item->setFocus(true);
+        setFocus(true);
     }
 }
 

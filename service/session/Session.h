@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,7 @@ struct Session
     QString CurrentCustName;
     QString CurrentCustFilter; ///< The search text of the customers tab.
     bool CurrentCustIsProspect = false;
+    QSet<QString> prospectIds; ///< The prospects among the customer names that were loaded last.
     int UpdateCustList = 0; ///< 1 asks the main page to reload the names.
 
     QString CurrentProdID;

@@ -5,7 +5,7 @@
 namespace zavo {
 
 /// A page that changes one setting of the signed-in user's account.
-class AccountOptionPage : public Page
+class AccountOptionPage : public zavo::Page
 {
     Q_OBJECT
     QML_ANONYMOUS

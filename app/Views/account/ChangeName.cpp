@@ -6,7 +6,7 @@
 namespace zavo {
 
 ChangeName::ChangeName(const PageContext &context)
-    : AccountOptionPage(context, "account/ChangeName")
+    : AccountOptionPage(context, "Views/account/ChangeName")
     , m_name(session().CurrentUser.value_or(ZAVOUser()).FriendlyName)
 {
 }

@@ -4,7 +4,7 @@
 
 namespace zavo {
 
-class ChangeName : public AccountOptionPage
+class ChangeName : public zavo::AccountOptionPage
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChangeNameModel)

@@ -6,7 +6,7 @@
 namespace zavo {
 
 ChangePassword::ChangePassword(const PageContext &context)
-    : AccountOptionPage(context, "account/ChangePassword")
+    : AccountOptionPage(context, "Views/account/ChangePassword")
 {
 }
 

@@ -4,7 +4,7 @@
 
 namespace zavo {
 
-class ChangePassword : public AccountOptionPage
+class ChangePassword : public zavo::AccountOptionPage
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChangePasswordModel)

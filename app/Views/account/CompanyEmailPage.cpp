@@ -8,7 +8,7 @@
 namespace zavo {
 
 CompanyEmailPage::CompanyEmailPage(const PageContext &context)
-    : Page(context, "account/CompanyEmailPage")
+    : Page(context, "Views/account/CompanyEmailPage")
 {
 }
 

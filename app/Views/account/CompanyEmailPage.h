@@ -7,7 +7,7 @@
 namespace zavo {
 
 /// Asks for one e-mail address and has the service send access details to it.
-class CompanyEmailPage : public Page
+class CompanyEmailPage : public zavo::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(CompanyEmailPageModel)

@@ -10,7 +10,7 @@
 namespace zavo {
 
 IntroCarouselPage::IntroCarouselPage(const PageContext &context)
-    : Page(context, "account/IntroCarouselPage")
+    : Page(context, "Views/account/IntroCarouselPage")
     , m_slides{
           {"Congratulations on choosing Vantora!", "intro_1",
            "Check out your Customer and Product Opportunities\nUnderstand which Products are trending this week\n"

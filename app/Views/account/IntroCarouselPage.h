@@ -12,7 +12,7 @@ struct IntroData
 };
 
 /// The slides of the first launches.
-class IntroCarouselPage : public Page
+class IntroCarouselPage : public zavo::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IntroCarouselPageModel)

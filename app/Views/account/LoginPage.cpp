@@ -18,7 +18,7 @@
 namespace zavo {
 
 LoginPage::LoginPage(const PageContext &context, bool isTrySilentLogin)
-    : Page(context, "account/LoginPage")
+    : Page(context, "Views/account/LoginPage")
     , m_isTrySilentLogin(isTrySilentLogin)
 {
     hideNavigationBar();

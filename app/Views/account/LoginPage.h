@@ -5,7 +5,7 @@
 
 namespace zavo {
 
-class LoginPage : public Page
+class LoginPage : public zavo::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LoginPageModel)

@@ -7,7 +7,7 @@
 namespace zavo {
 
 RegistrationConfirmationPage::RegistrationConfirmationPage(const PageContext &context, const QString &email)
-    : Page(context, "account/RegistrationConfirmationPage")
+    : Page(context, "Views/account/RegistrationConfirmationPage")
     , Email(email)
 {
     setTitle("Email Verification");

@@ -7,7 +7,7 @@
 namespace zavo {
 
 /// Finishes a company registration with the code that the service has e-mailed.
-class RegistrationConfirmationPage : public Page
+class RegistrationConfirmationPage : public zavo::Page
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RegistrationConfirmationPageModel)

@@ -1,5 +1,6 @@
 #include "app/Views/account/ChangePassword.h"
 #include "app/shell/Answer.h"
+#include "app/shell/BottomTabbedPage.h"
 #include "app/shell/Images.h"
 #include "app/shell/TabItemModel.h"
 #include "tests/support/app/AppTest.h"
@@ -31,6 +32,22 @@ public:
 private:
     QString m_name;
     QStringList *m_steps;
+};
+
+/// Any markup that takes a tab would do.
+struct TwoTabs : BottomTabbedPage
+{
+    explicit TwoTabs(const PageContext &context)
+        : BottomTabbedPage(context)
+    {
+        second.ToolbarItems = {&tool};
+        setTabs({&first, &second});
+    }
+
+    int presses = 0;
+    ToolbarItem tool{"tool", {"add", "Add"}, [this] { ++presses; }};
+    TabItemPage first{*this, {"first", "shell/TabButton", "One", "zavo", "zavo_filled"}};
+    TabItemPage second{*this, {"second", "shell/TabButton", "Two", "settings", "settings_filled"}};
 };
 
 static QCoro::Task<> throwsIf(Answer<bool> *answer)
@@ -167,6 +184,19 @@ TEST_F(ShellTest, APickGivesTheRowAndEveryWayOutGivesNothing)
     EXPECT_TRUE(isShown("inPlacePicker"));
     pick("150");
     EXPECT_EQ(await(std::move(picked)), 150);
+}
+
+TEST_F(ShellTest, OneTabIsInFrontWithItsToolbar)
+{
+    TwoTabs *page = push<TwoTabs>();
+    EXPECT_THAT(textsIn("first"), ElementsAre("One"));
+    EXPECT_FALSE(isShown("tool"));
+
+    click("secondTab");
+    EXPECT_THAT(textsIn("second"), ElementsAre("Two"));
+    EXPECT_FALSE(isShown("first"));
+    click("tool");
+    EXPECT_EQ(page->presses, 1);
 }
 
 TEST_F(ShellTest, ATabsIconFollowsItsStateAndThePlatform)

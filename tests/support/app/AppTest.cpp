@@ -77,7 +77,7 @@ QStringList AppTest::alert()
 void AppTest::answer(const QString &button)
 {
     const auto isButton = [&button](const QQuickItem *item) {
-        return item->property("text") == button && item->inherits("QQuickControl");
+        return item->property("text") == button && item->activeFocusOnTab();
     };
     const auto buttons = findAll(isButton, item("alert"));
     if (buttons.isEmpty())
