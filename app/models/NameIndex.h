@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace zavo {
+
+/// What a name list knows of one of its records.
+struct ListedName
+{
+    QString text;      ///< Shown in the row. Its first character is the row's letter.
+    QStringList terms; ///< What a search looks at. An empty term matches nothing, not even an empty search.
+    QString dotColour;
+    QString textColour;
+};
+
+/// Finds names by letter and by search text, whatever their case under the regional settings.
+/// All case is folded as it is built, so that a search is one scan through one block of bytes.
+class NameIndex
+{
+public:
+    using Positions = std::vector<int>;
+
+    NameIndex() = default;
+    explicit NameIndex(const QList<ListedName> &names);
+
+    /// The first characters of the names, in upper case, by character code.
+    const QStringList &letters() const { return m_letters; }
+    Positions withLetter(const QString &letter) const;
+    /// Those with a term that starts with the query, then those that hold it elsewhere.
+    Positions matching(const QString &query) const;
+
+private:
+    void indexLetters(const QList<ListedName> &names);
+    void indexTerms(const QList<ListedName> &names);
+    std::string folded(const QString &text) const;
+
+    QLocale m_locale;
+    QStringList m_letters;
+    std::vector<char32_t> m_initials;
+    std::string m_terms;
+    std::vector<size_t> m_ends; ///< Where each name's terms end.
+};
+
+} // namespace zavo

@@ -1,0 +1,91 @@
+#include "app/models/NameSearchModel.h"
+
+#include "tests/service/RegionalFormat.h"
+#include "tests/support/Printers.h"
+
+#include <QAbstractItemModelTester>
+#include <QColor>
+
+#include <gtest/gtest.h>
+
+namespace zavo::test {
+namespace {
+
+class NameSearchModelTest : public testing::Test
+{
+protected:
+    void load(const QStringList &texts)
+    {
+        QList<ListedName> names;
+        for (const QString &text : texts)
+            names.append({text, text.split('/')});
+        model.setNames(names);
+    }
+
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row).data().toString());
+        return texts;
+    }
+
+    NameSearchModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(NameSearchModelTest, ListsPrefixMatchesBeforeOtherMatchesEachInTheirOrder)
+{
+    load({"Hannah/A12", "Joanne/120", "", "Anna/X", "Susann/ann7", "ΟΔΟΣΑ", "a\x1E\x1Fz"});
+    const std::pair<QString, QStringList> cases[] = {
+        {"aNN", {"Anna/X", "Susann/ann7", "Hannah/A12", "Joanne/120"}},
+        {"12", {"Joanne/120", "Hannah/A12"}},
+        {"z", {"a\x1E\x1Fz"}},
+        {"ΟΣ", {"ΟΔΟΣΑ"}},
+        {"ha1", {}},
+        {"h\x1F", {}},
+        {"", {"Hannah/A12", "Joanne/120", "Anna/X", "Susann/ann7", "ΟΔΟΣΑ", "a\x1E\x1Fz"}},
+    };
+    for (const auto &[query, expected] : cases) {
+        model.search(query);
+        EXPECT_EQ(shown(), expected) << qUtf8Printable(query);
+    }
+    model.search("x");
+    EXPECT_EQ(model.positionOf(0), 3);
+}
+
+TEST_F(NameSearchModelTest, OffersEachFirstLetterOnceByCharacterCode)
+{
+    load({"apple", "Écru", "Banana", "Avocado", "", "2nd Street", "😀 Toys"});
+    EXPECT_EQ(model.letters(), QStringList({"2", "A", "B", "É", "😀"}));
+
+    model.showLetter("A");
+    model.showLetter("");
+    EXPECT_EQ(shown(), QStringList({"apple", "Avocado"}));
+    model.showLetter("😀");
+    EXPECT_EQ(shown(), QStringList{"😀 Toys"});
+    model.showAll();
+    EXPECT_EQ(model.rowCount(), 7);
+}
+
+TEST_F(NameSearchModelTest, CaseFollowsTheRegionalSettings)
+{
+    const RegionalFormat turkish("tr_TR");
+    load({"izmir", "Isparta", "İnci"});
+    EXPECT_EQ(model.letters(), QStringList({"I", "İ"}));
+
+    model.showLetter("İ");
+    EXPECT_EQ(shown(), QStringList({"izmir", "İnci"}));
+    model.search("ı");
+    EXPECT_EQ(shown(), QStringList{"Isparta"});
+}
+
+TEST_F(NameSearchModelTest, AnUnreadableColourLeavesTheNameReadable)
+{
+    model.setNames({{.text = "A", .dotColour = "White", .textColour = "no colour"}});
+    EXPECT_EQ(model.index(0).data(NameSearchModel::DotColorRole), QColor(Qt::white));
+    EXPECT_EQ(model.index(0).data(NameSearchModel::TextColorRole), QColor(Qt::black));
+}
+
+} // namespace
+} // namespace zavo::test
