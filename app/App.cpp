@@ -5,6 +5,9 @@
 #include "app/Views/account/CompanyEmailPage.h"
 #include "app/Views/account/IntroCarouselPage.h"
 #include "app/Views/account/LoginPage.h"
+#include "app/Views/editors/NTFPage.h"
+#include "app/Views/editors/Notes.h"
+#include "app/Views/editors/ReminderPage.h"
 #include "service/stores/IPropertyStore.h"
 
 #include <QCoreApplication>
@@ -107,19 +110,27 @@ QCoro::Task<> App::openProduct(QString, QString)
     co_await m_shell.dialogs().reportFailure({"The product page is not available."});
 }
 
-void App::openNotification(std::shared_ptr<NTF>)
+void App::openNotification(std::shared_ptr<NTF> notification)
 {
-    m_shell.dialogs().reportFailure({"The notification editor is not available."});
+    if (notification)
+        push<NTFPage>(std::move(notification));
 }
 
-void App::openNote(const NoteEditing &)
+void App::openNote(const NoteEditing &editing)
 {
-    m_shell.dialogs().reportFailure({"The note editor is not available."});
+    // Without an id it is the placeholder of a failed request, and its text is the reason.
+    if (editing.note.NoteID <= 0)
+        m_shell.dialogs().reportFailure({editing.note.CVNote});
+    else
+        push<Notes>(editing);
 }
 
-void App::openReminder(const std::optional<Reminder> &)
+void App::openReminder(const std::optional<Reminder> &reminder)
 {
-    m_shell.dialogs().reportFailure({"The reminder editor is not available."});
+    if (reminder && reminder->Reminderid <= 0)
+        m_shell.dialogs().reportFailure({"The reminder could not be created."});
+    else
+        push<ReminderPage>(reminder);
 }
 
 void App::openContact(const QString &, const std::optional<LocalContact> &)

@@ -3,6 +3,7 @@
 #include "app/platform/Platform.h"
 #include "app/shell/Alert.h"
 #include "app/shell/Answer.h"
+#include "app/shell/CalendarPopup.h"
 #include "app/shell/PopupPagesHelper.h"
 #include "service/Resources/Lang.h"
 
@@ -48,6 +49,13 @@ QCoro::Task<bool> Dialogs::confirmLeavingDespite(Failure failure)
     return confirm(Lang::Error(), errorText(failure), Lang::Continue_(), Lang::Cancel());
 }
 
+QCoro::Task<bool> Dialogs::confirmGivingUp(Failure failure)
+{
+    const QString message = errorText(failure) + "\n\nIf you continue, your changes are lost.";
+    const bool givenUp = co_await confirm(Lang::Error(), message, Lang::Continue_(), "Try Again");
+    co_return givenUp || m_shutDown;
+}
+
 QCoro::Task<std::optional<int>> Dialogs::pick(QStringList items)
 {
     return choose(items, m_platform.isWindows() ? Placement::Centred : Placement::InPlace);
@@ -56,6 +64,13 @@ QCoro::Task<std::optional<int>> Dialogs::pick(QStringList items)
 QCoro::Task<std::optional<int>> Dialogs::menu(QStringList entries)
 {
     return choose(entries, Placement::InPlace);
+}
+
+QCoro::Task<std::optional<QDate>> Dialogs::pickDate(QString title, QDate date)
+{
+    const auto calendar = std::make_shared<CalendarPopup>(title, date);
+    co_await show(calendar);
+    co_return calendar->picked();
 }
 
 void Dialogs::shutDown()

@@ -4,6 +4,7 @@
 #include "service/transport/Failure.h"
 
 #include <QCoroTask>
+#include <QDate>
 
 #include <memory>
 #include <optional>
@@ -26,11 +27,15 @@ public:
     QCoro::Task<> reportFailure(Failure failure);
     /// The error alert for a save that failed on leaving. True when the user leaves anyway.
     QCoro::Task<bool> confirmLeavingDespite(Failure failure);
+    /// The same where there is no page to stay on. False when the user wants another try.
+    QCoro::Task<bool> confirmGivingUp(Failure failure);
 
     /// The position of the picked item: in the popup on Windows, elsewhere in a picker in place.
     QCoro::Task<std::optional<int>> pick(QStringList items);
     /// The position of the chosen context action. An empty menu does not open.
     QCoro::Task<std::optional<int>> menu(QStringList entries);
+    /// The day picked in a calendar that opens on the given one.
+    QCoro::Task<std::optional<QDate>> pickDate(QString title, QDate date);
 
     /// How many alerts were raised so far.
     int alertCount() const { return m_alertCount; }

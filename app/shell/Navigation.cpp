@@ -65,7 +65,7 @@ QCoro::Task<bool> Navigation::mayLeaveAll()
 {
     const Pages pages(m_pages.rbegin(), m_pages.rend());
     for (const auto &page : pages) {
-        if (contains(page.get()) && !co_await page->mayLeave())
+        if (contains(page.get()) && !co_await page->mayQuit())
             co_return false;
     }
     co_return true;
@@ -88,11 +88,15 @@ void Navigation::setPages(Pages pages)
     if (m_shutDown)
         return;
     const bool topIsNew = !pages.empty() && !contains(pages.back().get());
-    releaseLater(this, std::make_shared<Pages>(std::exchange(m_pages, std::move(pages))));
+    const auto removed = std::make_shared<Pages>(std::exchange(m_pages, std::move(pages)));
+    std::erase_if(*removed, [this](const auto &page) { return contains(page.get()); });
+    releaseLater(this, removed);
 
     Page *const newTop = top();
     if (m_appeared && m_appeared != newTop)
         std::exchange(m_appeared, nullptr)->OnDisappearing();
+    for (const auto &page : *removed)
+        page->OnRemoved();
     if (topIsNew)
         newTop->OnCreated();
     emit pagesChanged();

@@ -36,8 +36,12 @@ public:
     virtual void OnAppearing() {}
     /// Whenever the page leaves the screen: covered, closed, its stack replaced, or the window closing.
     virtual void OnDisappearing() {}
+    /// Once, as the page is taken off the stack, also from under another page.
+    virtual void OnRemoved() {}
     /// Asked before the user goes back from the page or closes the window. False keeps it open.
     virtual QCoro::Task<bool> mayLeave();
+    /// For a page that answers the closing of the window differently.
+    virtual QCoro::Task<bool> mayQuit() { return mayLeave(); }
 
 signals:
     void titleChanged();

@@ -1,0 +1,43 @@
+#include "app/Views/editors/AutoSavingPage.h"
+
+#include "app/shell/Dialogs.h"
+#include "app/shell/Navigation.h"
+
+namespace zavo {
+
+void AutoSavingPage::OnDisappearing()
+{
+    // A page that is going for good has saved in mayLeave(), or will in OnRemoved().
+    if (navigation().contains(this))
+        runSave(save());
+}
+
+void AutoSavingPage::OnRemoved()
+{
+    m_saves.start();
+    EditorPage::OnRemoved();
+}
+
+QCoro::Task<bool> AutoSavingPage::mayLeave()
+{
+    const auto ticket = m_saves.start();
+    const auto turn = co_await m_turns;
+    const auto failure = co_await store();
+    if (!failure)
+        co_return true;
+    if (ticket.isStale() || !co_await dialogs().confirmLeavingDespite(*failure))
+        co_return false;
+    letGo();
+    co_return true;
+}
+
+QCoro::Task<> AutoSavingPage::save()
+{
+    const auto ticket = m_saves.start();
+    const auto turn = co_await m_turns;
+    const auto failure = co_await store();
+    if (failure && !ticket.isStale())
+        co_await dialogs().reportFailure(*failure);
+}
+
+} // namespace zavo

@@ -1,0 +1,5 @@
+import ZavoDesk
+
+Separator {
+    color: "#EEEEEE"
+}

@@ -1,0 +1,26 @@
+#include "app/Views/editors/NTFMode.h"
+
+namespace zavo {
+
+NTFMode NTFMode::of(const NTF &notification)
+{
+    if (notification.NotificationID > 0 && notification.StatusID == NotificationStatus::Draft)
+        return {.title = "Draft Notification", .canSend = true, .canForward = true, .canDelete = true};
+    if (notification.NotificationID > 0)
+        return {.title = "Read Notification", .canForward = true, .canReply = true, .canDelete = true};
+
+    switch (notification.NotificationID) {
+    case NotificationMode::New:
+        return {.title = "New Notification", .canSend = true, .canSave = true};
+    case NotificationMode::Forward:
+        return {.title = "Forward Notification", .canSend = true};
+    case NotificationMode::Reply:
+        return {.title = "Reply Notification", .canSend = true};
+    case NotificationMode::AboutItem:
+        return {.title = "Send Notification", .canSend = true};
+    default:
+        return {.canSend = true, .canForward = true, .canReply = true, .canDelete = true};
+    }
+}
+
+} // namespace zavo

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Templates as T
+import ZavoDesk
+
+// A field for several lines of plain text. It scrolls, and Tab moves the focus on.
+FocusScope {
+    id: root
+
+    property alias text: area.text
+    property alias placeholderText: area.placeholderText
+    property alias color: area.color
+    property alias font: area.font
+    property alias readOnly: area.readOnly
+    // The height that shows all of the text.
+    readonly property real textHeight: area.contentHeight + area.topPadding + area.bottomPadding + 2
+
+    // Not for the text that it starts with, whose line ends the field may rewrite.
+    signal edited(string text)
+
+    implicitWidth: 200
+    implicitHeight: 100
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 4
+        border.color: area.activeFocus ? Styles.focusColor : "#DEDEDE"
+    }
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 1
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        T.ScrollBar.vertical: ScrollBar {}
+        T.TextArea.flickable: T.TextArea {
+            id: area
+
+            property bool isReady: false
+
+            implicitHeight: contentHeight + topPadding + bottomPadding
+            focus: true
+            activeFocusOnTab: true
+            padding: 8
+            rightPadding: 14
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            color: Styles.darkTintColor
+            selectionColor: Styles.tintColor
+            selectedTextColor: "white"
+            selectByMouse: true
+            selectByKeyboard: true
+            font.pixelSize: Styles.body
+
+            Accessible.name: placeholderText
+
+            Component.onCompleted: isReady = true
+            onTextChanged: if (isReady) root.edited(text)
+            onActiveFocusChanged: if (activeFocus && Styles.showsFocus) Scrolling.reveal(root)
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+
+            PlainLabel {
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                visible: area.length === 0 && area.preeditText === "" && !area.readOnly
+                text: area.placeholderText
+                color: Styles.captionColor
+                font: area.font
+                Accessible.ignored: true
+            }
+        }
+    }
+}
