@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Views/editors/Turns.h"
 #include "app/shell/Page.h"
+#include "app/shell/Turns.h"
 #include "service/transport/Failure.h"
 
 #include <optional>

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tests/support/app/AppTest.h"
+
+namespace zavo::test {
+
+struct EditorTest : AppTest
+{
+    static inline const QString awkwardText = " R&D #1 + 50% <b>off</b>\n\nthanks 😀 ";
+    static inline const QString serverError = "Error:Server response status code: InternalServerError";
+
+    EditorTest() { signIn(); }
+
+    /// The rows of a query on the sandbox, with "|" between the cells.
+    QStringList stored(const QString &sql)
+    {
+        QStringList lines;
+        for (const QVariantList &cells : sandbox.database().query(sql).rows)
+            lines.append(QVariant(cells).toStringList().join('|'));
+        return lines;
+    }
+
+    bool isAtRoot() { return navigation().pages().size() == 1; }
+
+    void resumeAfterLongSleep()
+    {
+        session().Sleeptime = QDateTime::currentDateTime().addSecs(-3600);
+        app->OnResume();
+    }
+
+    void screenshots(const QString &name)
+    {
+        screenshot(name);
+        const QSize size = window().size();
+        window().resize(480, 640);
+        ASSERT_TRUE(eventually([this] { return window().contentItem()->width() == 480; }));
+        screenshot(name + "-small");
+        window().resize(size);
+        ASSERT_TRUE(eventually([&] { return window().contentItem()->width() == size.width(); }));
+    }
+};
+
+} // namespace zavo::test

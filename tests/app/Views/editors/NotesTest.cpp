@@ -1,0 +1,181 @@
+#include "app/Views/editors/Notes.h"
+
+#include "app/Views/account/LoginPage.h"
+#include "service/Resources/Lang.h"
+#include "tests/app/Views/editors/EditorTest.h"
+
+namespace zavo::test {
+
+constexpr Endpoint createNote = POST(11);
+constexpr Endpoint updateNote = POST(2);
+constexpr Endpoint deleteNote = POST(14);
+
+struct NoteEditor : EditorTest
+{
+    NoteEditor() { sandbox.database().execute("DELETE FROM notes"); }
+
+    ZAVONote create(const QString &text)
+    {
+        return await(app->ZAVOManager.CreateNoteAsync("P001", text, NoteKind::Weakness)).value;
+    }
+
+    void open(const ZAVONote &note)
+    {
+        app->openNote({note, "Add Note", "Save Note", "P001", "Espresso Beans 250 g", "Product:"});
+    }
+
+    QStringList notes() { return stored("SELECT subject, kind, text FROM notes"); }
+};
+
+TEST_F(NoteEditor, TextAndKindAreSavedAsTypedByTheButtonAndOnceOnLeaving)
+{
+    const ZAVONote note = create("");
+    open(note);
+    EXPECT_THAT(textsIn("NoteStack"),
+                ElementsAre("Product:", "Espresso Beans 250 g", "Enter Note here", "Type", "Weakness", "Date Created",
+                            note.DateMod, "Created By", "demo@example.com", "Save Note"));
+    type(awkwardText);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_THAT(choices(), ElementsAre("Strength", "Weakness", "Opportunity", "Threat", "Note"));
+    pick("Threat");
+    EXPECT_EQ(text("TypeLabel"), "Threat");
+    screenshots("note");
+    click("SaveButton");
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("P001|3|" + awkwardText));
+    EXPECT_EQ(session().CurrentNote.CVNote, awkwardText);
+    EXPECT_TRUE(item("SaveButton")->hasActiveFocus());
+
+    fill("NoteField", "later");
+    goBack();
+    settle();
+    EXPECT_TRUE(isAtRoot());
+    EXPECT_THAT(notes(), ElementsAre("P001|3|later"));
+    EXPECT_THAT(service.calls(updateNote), SizeIs(2));
+}
+
+TEST_F(NoteEditor, AnUnknownKindShowsAsNoteAndAPlaceholderOpensNoEditor)
+{
+    service.fail(createNote);
+    open(create(""));
+    EXPECT_THAT(dismissAlert(), ElementsAre("Error", "Error:Not Found", "OK"));
+    EXPECT_TRUE(isAtRoot());
+
+    open({.NoteID = 1, .CVNote = "x", .sortid = 9});
+    EXPECT_EQ(text("TypeLabel"), "Note");
+}
+
+TEST_F(NoteEditor, ABlankNoteIsDeletedOnceAndLaterTextBecomesANewNote)
+{
+    open(create("old"));
+    fill("NoteField", " \n ");
+    click("SaveButton");
+    EXPECT_THAT(dismissAlert(), ElementsAre("Note Error", "Note Cannot be Blank", "OK"));
+    settle();
+    goBack();
+    settle();
+    EXPECT_TRUE(isAtRoot());
+    EXPECT_FALSE(hasPopup());
+    EXPECT_THAT(notes(), IsEmpty());
+    EXPECT_THAT(service.calls(deleteNote), SizeIs(1));
+
+    open(create(""));
+    click("SaveButton");
+    dismissAlert();
+    settle();
+    fill("NoteField", "new");
+    click("SaveButton");
+    settle();
+    fill("NoteField", "newer");
+    goBack();
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("P001|1|newer"));
+}
+
+TEST_F(NoteEditor, TextTypedWhileTheBlankNoteIsDeletedOnLeavingIsKept)
+{
+    open(create(""));
+    service.stall(deleteNote);
+    goBack();
+    dismissAlert();
+    service.waitUntilHeld(deleteNote);
+    fill("NoteField", "second thoughts");
+    service.release(deleteNote);
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("P001|1|second thoughts"));
+}
+
+TEST_F(NoteEditor, AFailedSaveKeepsTheTextUntilTheUserLetsItGo)
+{
+    open(create("old"));
+    fill("NoteField", "new");
+    service.fail(updateNote);
+    click("SaveButton");
+    EXPECT_THAT(dismissAlert(), ElementsAre("Error", serverError, "OK"));
+
+    closeWindow();
+    EXPECT_THAT(alert(), ElementsAre("Error", serverError, Lang::Continue_(), "Cancel"));
+    answer("Cancel");
+    goBack();
+    answer("Cancel");
+    settle();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(text("NoteField"), "new");
+
+    service.forgetCalls();
+    goBack();
+    answer(Lang::Continue_());
+    settle();
+    EXPECT_TRUE(isAtRoot());
+    EXPECT_FALSE(hasPopup());
+    EXPECT_THAT(service.calls(updateNote), SizeIs(1));
+}
+
+TEST_F(NoteEditor, BackWaitsBehindAStalledSaveAndOnlyTheLastFailureIsReported)
+{
+    open(create("old"));
+    fill("NoteField", "new");
+    service.stall(updateNote);
+    click("SaveButton");
+    service.waitUntilHeld(updateNote);
+    goBack();
+    EXPECT_TRUE(isShown("LoaderStack"));
+    EXPECT_FALSE(item("NoteField")->isEnabled());
+    EXPECT_EQ(app->ZAVOManager.pendingRequests(), 1);
+
+    sandbox.database().execute("DELETE FROM notes");
+    service.release(updateNote);
+    answer("Cancel");
+    settle();
+    EXPECT_FALSE(hasPopup());
+    EXPECT_THAT(service.calls(updateNote), SizeIs(2));
+    EXPECT_EQ(text("NoteField"), "new");
+}
+
+TEST_F(NoteEditor, ClosingTheWindowSavesFirst)
+{
+    open(create("old"));
+    fill("NoteField", "new");
+    closeWindow();
+    ASSERT_TRUE(eventually([this] { return closed; }));
+    EXPECT_THAT(notes(), ElementsAre("P001|1|new"));
+    EXPECT_THAT(service.calls(updateNote), SizeIs(1));
+}
+
+TEST_F(NoteEditor, AfterALongSleepAFailedSaveCanBeTriedAgain)
+{
+    open(create("old"));
+    fill("NoteField", "new");
+    service.fail(updateNote);
+    resumeAfterLongSleep();
+    EXPECT_TRUE(front<LoginPage>());
+    answer("Try Again");
+    alert();
+    service.restore(updateNote);
+    answer("Try Again");
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("P001|1|new"));
+}
+
+} // namespace zavo::test
