@@ -6,7 +6,9 @@ import ZavoDesk
 FocusScope {
     id: root
 
-    property alias text: area.text
+    // What it is given, and what it shows. They can differ, because the field rewrites line ends.
+    property string value
+    readonly property alias text: area.text
     property alias placeholderText: area.placeholderText
     property alias color: area.color
     property alias font: area.font
@@ -14,7 +16,7 @@ FocusScope {
     // The height that shows all of the text.
     readonly property real textHeight: area.contentHeight + area.topPadding + area.bottomPadding + 2
 
-    // Not for the text that it starts with, whose line ends the field may rewrite.
+    // Not for the value that it starts with.
     signal edited(string text)
 
     implicitWidth: 200
@@ -42,6 +44,7 @@ FocusScope {
             activeFocusOnTab: true
             padding: 8
             rightPadding: 14
+            text: root.value
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             color: Styles.darkTintColor

@@ -95,7 +95,7 @@ FocusScope {
                 placeholderText: "Title"
                 color: "black"
                 font.bold: true
-                text: root.page.subject
+                value: root.page.subject
                 onEdited: text => root.page.subject = text
             }
 
@@ -110,7 +110,7 @@ FocusScope {
                 Layout.fillHeight: true
                 readOnly: !root.editable || root.page.busy.active
                 placeholderText: "Message"
-                text: root.page.text
+                value: root.page.text
                 onEdited: text => root.page.text = text
             }
 

@@ -22,7 +22,7 @@ EditorForm {
         implicitHeight: 150
         focus: true
         placeholderText: Lang.text("EnterNote")
-        text: root.page.text
+        value: root.page.text
         onEdited: text => root.page.text = text
     }
     FormRule {}

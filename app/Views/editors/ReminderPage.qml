@@ -24,7 +24,7 @@ EditorForm {
         implicitHeight: 80
         focus: true
         placeholderText: Lang.text("Title")
-        text: root.page.reminderTitle
+        value: root.page.reminderTitle
         onEdited: text => root.page.reminderTitle = text
     }
     FormRule {}
@@ -79,7 +79,7 @@ EditorForm {
     FormEditor {
         objectName: "NotesTextArea"
         placeholderText: Lang.text("AdditionalNotes")
-        text: root.page.details
+        value: root.page.details
         onEdited: text => root.page.details = text
     }
     FormRule {}
