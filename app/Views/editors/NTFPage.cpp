@@ -207,7 +207,7 @@ EditorPage::Attempt NTFPage::setStatus(int status)
     co_return failureOf(co_await manager().UpdateNTFStatus(m_id, senderId, recipientId, status));
 }
 
-QCoro::Task<> NTFPage::follow(NTF (*compose)(const NTF &, const NTFRecipient &))
+QCoro::Task<> NTFPage::follow(Compose compose)
 {
     const auto hold = m_opening.tryHold();
     if (!hold)

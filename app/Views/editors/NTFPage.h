@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void SelectProd();
 
 private:
+    using Compose = NTF (*)(const NTF &shown, const NTFRecipient &sender);
+
     NTFMode mode() const { return m_mode; }
     Busy *busy() { return &m_busy; }
     QString senderName() const { return ThisNTF->Sender; }
@@ -70,7 +72,7 @@ private:
     Attempt deliver();
     Attempt setStatus(int status);
 
-    QCoro::Task<> follow(NTF (*compose)(const NTF &, const NTFRecipient &));
+    QCoro::Task<> follow(Compose compose);
     QCoro::Task<> addRecipient();
     QCoro::Task<> removeRecipient();
 
