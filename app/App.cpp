@@ -5,12 +5,16 @@
 #include "app/Views/account/CompanyEmailPage.h"
 #include "app/Views/account/IntroCarouselPage.h"
 #include "app/Views/account/LoginPage.h"
+#include "app/Views/analysis/CustTabs.h"
+#include "app/Views/analysis/ProdTabs.h"
 #include "app/Views/editors/NTFPage.h"
 #include "app/Views/editors/Notes.h"
 #include "app/Views/editors/ReminderPage.h"
+#include "service/Resources/Lang.h"
 #include "service/stores/IPropertyStore.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 using namespace std::chrono_literals;
 
@@ -100,14 +104,29 @@ void App::openAddUser()
     push<AddUserPage>();
 }
 
-QCoro::Task<> App::openCustomer(QString, QString, std::optional<bool>)
+QCoro::Task<> App::openCustomer(QString id, QString name, std::optional<bool> isProspect)
 {
-    co_await m_shell.dialogs().reportFailure({"The customer page is not available."});
+    const bool isListedAsProspect = ZAVOManager.session().prospectIds.contains(id);
+    return openAnalysis({Side::Customer, std::move(id), std::move(name), isProspect.value_or(isListedAsProspect)});
 }
 
-QCoro::Task<> App::openProduct(QString, QString)
+QCoro::Task<> App::openProduct(QString id, QString name)
 {
-    co_await m_shell.dialogs().reportFailure({"The product page is not available."});
+    return openAnalysis({Side::Product, std::move(id), std::move(name)});
+}
+
+QCoro::Task<> App::openAnalysis(Subject subject)
+{
+    const QPointer<Page> opener = m_shell.navigation().top();
+    const auto read = co_await readItems(ZAVOManager, subject);
+    if (!opener || !opener->isInFront())
+        co_return;
+
+    Lang::setUiCulture(ZAVOManager.session().CurrentLang);
+    if (subject.side == Side::Customer)
+        push<CustTabs>(subject, read.value);
+    else
+        push<ProdTabs>(subject, read.value);
 }
 
 void App::openNotification(std::shared_ptr<NTF> notification)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Views/analysis/Subject.h"
 #include "app/platform/Platform.h"
 #include "app/shell/Routes.h"
 #include "app/shell/Shell.h"
@@ -43,6 +44,7 @@ public:
 
 private:
     void showFirstPage();
+    QCoro::Task<> openAnalysis(Subject subject);
 
     template<typename PageType, typename... Arguments>
     void push(Arguments &&...arguments)

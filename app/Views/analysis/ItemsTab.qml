@@ -1,0 +1,6 @@
+import QtQuick
+import ZavoDesk
+
+FocusScope {
+    required property ItemsTabModel tab
+}
