@@ -21,7 +21,10 @@ QUrl telLink(const QString &number);
 class Messaging : public PagePart
 {
 public:
-    using PagePart::PagePart;
+    explicit Messaging(PagePart &owner)
+        : PagePart(owner)
+    {
+    }
 
     QCoro::Task<> sendEmail(QString address, QString title, QString question);
     QCoro::Task<> phoneCall(QString number);
