@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Views/analysis/FourWayList.h"
+#include "app/Views/analysis/ItemMenu.h"
 #include "app/Views/analysis/Subject.h"
 #include "app/shell/Newest.h"
 #include "app/shell/TabItemPage.h"
@@ -16,9 +18,16 @@ class ItemsTab : public zavo::TabItemPage
     Q_OBJECT
     QML_NAMED_ELEMENT(ItemsTabModel)
     QML_UNCREATABLE("Belongs to a page")
+    Q_PROPERTY(zavo::FourWayList *list READ list CONSTANT)
+    Q_PROPERTY(QString gridName READ gridName CONSTANT)
+    Q_PROPERTY(bool showsEmptyList READ isProduct CONSTANT)
+    Q_PROPERTY(bool hasSelection MEMBER m_hasSelection NOTIFY hasSelectionChanged)
 
 public:
     ItemsTab(PagePart &owner, Subject subject, const Analysis &analysis);
+
+    Q_INVOKABLE void ZAVOgrid_CellTapped(int row);
+    Q_INVOKABLE void Grid_CreatingSelectionMenu(int row);
 
     /// Reads the items again, once the saves under way have ended.
     void UpdateZAVOS() { run(reload()); }
@@ -30,13 +39,23 @@ public:
 
 signals:
     void hiddenItemsFound();
+    void hasSelectionChanged();
 
 private:
+    FourWayList *list() { return &m_list; }
+    bool isProduct() const { return m_subject.side == Side::Product; }
+    QString gridName() const { return isProduct() ? "ProdZAVOgrid" : "ZAVOgrid"; }
+    void setHasSelection(bool hasSelection);
+
     QCoro::Task<> reload();
+    QCoro::Task<> openActions(ZAVOStrings item);
 
     Subject m_subject;
     int m_hiddenCount = 0;
+    bool m_hasSelection = false;
     Newest m_loads;
+    FourWayList m_list;
+    ItemMenu m_menu;
 };
 
 } // namespace zavo

@@ -1,6 +1,47 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import ZavoDesk
 
 FocusScope {
+    id: root
+
     required property ItemsTabModel tab
+
+    ItemList {
+        objectName: root.tab.gridName
+        anchors.fill: parent
+        visible: count > 0 || root.tab.showsEmptyList
+        focus: true
+        model: root.tab.list
+        Accessible.name: root.tab.title
+
+        delegate: ListRow {
+            id: row
+
+            required property string description
+            required property color backColour
+            required property color textColour
+
+            text: description
+            // The first row has the focus from the start, but is not selected before the user has touched the list.
+            color: ListView.isCurrentItem && (root.tab.hasSelection || Styles.showsFocus) ? "#D3D3D3" : backColour
+            horizontalPadding: 16
+            verticalPadding: 8
+            minimumHeight: 44
+            onClicked: root.tab.ZAVOgrid_CellTapped(index)
+            onContextRequested: root.tab.Grid_CreatingSelectionMenu(index)
+
+            contentItem: PlainLabel {
+                text: row.description
+                color: row.textColour
+                font.family: "Arial"
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: "#24000000"
+            }
+        }
+    }
 }
