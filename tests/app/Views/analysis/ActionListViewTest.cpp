@@ -53,6 +53,24 @@ TEST_F(ActionListViewTest, OffersWhatFitsTheItemAndTheSide)
     EXPECT_TRUE(isAtRoot());
 }
 
+TEST_F(ActionListViewTest, ALongNoteLeavesTheActionsInReachOfTheKeyboard)
+{
+    session().CurrentLang = "de-DE";
+    serve({{QString("A long note. ").repeated(80), 900, 0, "GN"}, {"Alone"}});
+    openCustomer();
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    screenshots("long-item");
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(front<ActionListView>());
+    screenshots("long-actions");
+    EXPECT_GT(item("ActionView")->height(), window().height() / 2);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(isAtRoot());
+}
+
 TEST_F(ActionListViewTest, WritesEmailsThroughSafeLinks)
 {
     openCustomer();
