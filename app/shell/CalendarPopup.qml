@@ -118,6 +118,7 @@ PopupBackdrop {
         }
 
         WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
             onRotationChanged: {
                 // A notch of the wheel is 15 degrees. A touchpad gets there in small steps.
                 const notches = Math.trunc(rotation / 15)

@@ -62,7 +62,7 @@ QByteArray changeNote(const Call &call)
     return reply(note(call, id));
 }
 
-// A note that is gone already is no failure: the editor deletes a blank one on saving and again on leaving.
+// A note that is gone already is no failure: a client whose answer was lost asks again.
 QByteArray deleteNote(const Call &call)
 {
     call.database.execute("DELETE FROM notes WHERE id = :id", {{":id", call.integer("Para1")}});

@@ -207,6 +207,21 @@ TEST_F(NotificationEditor, ReplyAndForwardAreEditorsOfTheirOwn)
     EXPECT_THAT(added(), IsEmpty());
 }
 
+TEST_F(NotificationEditor, TheRelatedButtonsOpenTheirPagesAndTypedTextOutlastsTheTrip)
+{
+    openFirstOf(NotificationBox::Received);
+    use("Reply");
+    fill("MessageText", "Will do");
+    for (const auto &[button, name] :
+         {std::pair("RelatedCustLabel", "Alder & Finch Café"), {"RelatedProdLabel", "Espresso Beans 250 g"}}) {
+        click(button);
+        settle();
+        EXPECT_EQ(title(), name);
+        goBack();
+        EXPECT_EQ(text("MessageText"), "Will do");
+    }
+}
+
 TEST_F(NotificationEditor, DeleteMarksTheOwnSideAndStaysWhenItFails)
 {
     openFirstOf(NotificationBox::Received);

@@ -48,7 +48,7 @@ TEST_F(NoteEditor, TextAndKindAreSavedAsTypedByTheButtonAndOnceOnLeaving)
     EXPECT_TRUE(item("SaveButton")->hasActiveFocus());
 
     fill("NoteField", "later");
-    goBack();
+    press(Qt::Key_Left, Qt::AltModifier);
     settle();
     EXPECT_TRUE(isAtRoot());
     EXPECT_THAT(notes(), ElementsAre("P001|3|later"));

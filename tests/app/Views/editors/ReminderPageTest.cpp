@@ -65,7 +65,11 @@ TEST_F(ReminderEditor, EveryInputIsStoredOnLeaving)
 
     click("dueRow");
     screenshots("calendar");
-    click("nextMonth");
+    click("previousMonth");
+    const QPointF middle = window().contentItem()->boundingRect().center();
+    QWheelEvent twoNotches(middle, middle, {}, {0, -240}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window(), &twoNotches);
+    EXPECT_EQ(text("calendarMonth"), "March 2024");
     clickText(QLocale().toString(QDate(2024, 3, 15)));
     EXPECT_EQ(text("EndDateLabel"), "Friday, March 15, 2024");
     screenshots("reminder");
