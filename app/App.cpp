@@ -10,6 +10,7 @@
 #include "app/Views/editors/NTFPage.h"
 #include "app/Views/editors/Notes.h"
 #include "app/Views/editors/ReminderPage.h"
+#include "app/Views/main/MainPage1.h"
 #include "service/Resources/Lang.h"
 #include "service/stores/IPropertyStore.h"
 
@@ -81,7 +82,7 @@ void App::showLoginPage(bool isTrySilentLogin)
 
 void App::showTabPage()
 {
-    m_shell.navigation().setRoot(std::make_shared<ChangeName>(m_context));
+    m_shell.navigation().setRoot(std::make_shared<MainPage1>(m_context));
 }
 
 void App::replaceWithLogin(Page *page)

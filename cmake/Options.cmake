@@ -17,5 +17,8 @@ function(zavo_add_sources target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
         target_sources(${target} PRIVATE ${files})
+        # Otherwise moc does not notice a new header until an old one changes.
+        list(FILTER files INCLUDE REGEX "\\.h$")
+        set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})
     endforeach()
 endfunction()

@@ -22,6 +22,11 @@ bool Page::isInFront() const
     return navigation().top() == this;
 }
 
+bool Page::isOnStack() const
+{
+    return navigation().contains(this);
+}
+
 QCoro::Task<bool> Page::mayLeave()
 {
     co_return true;

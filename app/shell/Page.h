@@ -30,6 +30,8 @@ public:
 
     /// A handler that has waited asks this before it opens something: the user may have moved on.
     bool isInFront() const;
+    /// False once the page is closed. What it was waiting for may belong to a user who has gone.
+    bool isOnStack() const;
 
     /// Once, as the page joins the stack. The first place where handlers can run.
     virtual void OnCreated() {}

@@ -12,7 +12,8 @@ namespace {
 Table names(const Side &side, const Call &call, const QString &clauses, const QVariantMap &values = {})
 {
     return call.database.query(side.sql(R"(
-        SELECT code AS cid, name AS cname, iif(%1, '#0000CC', 'White') AS BGColor, iif(%1, 'White', 'Black') AS TxtColor
+        SELECT code AS cid, name AS cname, iif(%1, '#0000CC', '#5CB85C') AS BGColor,
+               iif(%1, '#0000CC', 'Black') AS TxtColor
         FROM {own} )")
                                        .arg(side.isCustomers() ? "prospect" : "0")
                                    + side.sql(clauses),

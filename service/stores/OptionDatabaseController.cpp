@@ -26,7 +26,9 @@ const Schema<UserOPTIONS> schema{
     },
 };
 
-UserOPTIONS defaultsFor(const QString &name)
+} // namespace
+
+UserOPTIONS OptionDatabaseController::defaultsFor(const QString &name)
 {
     return {
         .Name = name,
@@ -42,8 +44,6 @@ UserOPTIONS defaultsFor(const QString &name)
         .Option9 = "Name",
     };
 }
-
-} // namespace
 
 OptionDatabaseController::OptionDatabaseController(StoreWorker &worker)
     : m_worker(worker)

@@ -15,6 +15,8 @@ class OptionDatabaseController
 public:
     explicit OptionDatabaseController(StoreWorker &worker);
 
+    static UserOPTIONS defaultsFor(const QString &name);
+
     /// A user who has no row yet is given one with the defaults.
     QCoro::Task<UserOPTIONS> GetCurrentUserOptions(QString name);
     /// Writes the row of the options' Name; their Id plays no part. Gives 1.

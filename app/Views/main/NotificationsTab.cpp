@@ -1,0 +1,131 @@
+#include "app/Views/main/NotificationsTab.h"
+
+#include "app/shell/Dialogs.h"
+#include "app/shell/Page.h"
+#include "app/shell/Routes.h"
+#include "app/shell/Sender.h"
+#include "service/Resources/Lang.h"
+#include "service/rest/ZavoItemManager.h"
+
+namespace zavo {
+
+NotificationsTab::NotificationsTab(PagePart &owner)
+    : TabItemPage(owner, {"NTFPage", "Views/main/NotificationsTab", Lang::Notifications(), "reminders",
+                          "reminders_filled", "reminders_red"})
+{
+}
+
+void NotificationsTab::updateHighlight()
+{
+    context.setHighlighted(session().NTFunRead > 0);
+}
+
+void NotificationsTab::showBox(Box box)
+{
+    m_box = box;
+    emit boxChanged();
+    run(listBox());
+}
+
+QCoro::Task<> NotificationsTab::refresh()
+{
+    const auto indicator = m_loading.hold();
+    co_await manager().GetNTFStatusAsync();
+    co_await listBox();
+}
+
+QCoro::Task<> NotificationsTab::listBox()
+{
+    const auto ticket = m_loads.start();
+    const auto indicator = m_loading.hold();
+    const auto box = co_await manager().GetNTF(m_box);
+    if (!ticket.isStale())
+        m_notifications.setRows(box.value);
+}
+
+QCoro::Task<> NotificationsTab::open(NTF notification)
+{
+    const auto hold = m_opening.tryHold();
+    if (!hold)
+        co_return;
+    const auto indicator = m_loading.hold();
+
+    notification.SendRecipients = (co_await manager().GetNTFRecipients(notification.NotificationID)).value;
+    notification.Recipient.clear();
+    for (const NTFRecipient &recipient : std::as_const(notification.SendRecipients))
+        notification.Recipient += recipient.Name + "; ";
+
+    if (notification.StatusID == NotificationStatus::Unread && page().isInFront())
+        co_await markRead(notification);
+    edit(notification);
+}
+
+QCoro::Task<> NotificationsTab::markRead(NTF notification)
+{
+    const auto user = co_await self();
+    if (!user)
+        co_return;
+    co_await manager().UpdateNTFStatus(notification.NotificationID, notification.SourceID, user->UserId,
+                                       NotificationStatus::Read);
+    co_await manager().GetNTFStatusAsync();
+    updateHighlight();
+}
+
+QCoro::Task<> NotificationsTab::offerDelete(NTF notification)
+{
+    if (co_await dialogs().menu({"Delete"}))
+        runSave(OnDeleteNTF(notification));
+}
+
+/// Only the user's own side is marked. The box that is read afterwards tells whether it worked.
+QCoro::Task<> NotificationsTab::OnDeleteNTF(NTF notification)
+{
+    using namespace NotificationStatus;
+    const auto user = co_await self();
+    if (!user)
+        co_return;
+    const int id = notification.NotificationID;
+    if (notification.StatusID >= Unread)
+        co_await manager().UpdateNTFStatus(id, notification.SourceID, user->UserId, DeletedByRecipient);
+    else
+        co_await manager().UpdateNTFStatus(id, user->UserId, 0, DeletedBySender);
+    GetNotifications();
+}
+
+QCoro::Task<> NotificationsTab::compose()
+{
+    const auto hold = m_opening.tryHold();
+    if (!hold)
+        co_return;
+    const auto user = co_await self();
+    if (!user)
+        co_return;
+
+    bool isNumber = false;
+    const int uid = session().CurrentUser.value_or(ZAVOUser()).uid.toInt(&isNumber);
+    edit({.SourceID = isNumber ? uid : user->UserId,
+          .MessageHead = "",
+          .MessageText = "",
+          .Sender = user->Name,
+          .Recipient = "",
+          .Created = QDateTime::currentDateTime()});
+}
+
+QCoro::Task<std::optional<NTFRecipient>> NotificationsTab::self()
+{
+    const auto sender = co_await currentSender(&manager());
+    if (!sender.failure)
+        co_return sender.value;
+    co_await dialogs().reportFailure(*sender.failure);
+    co_return std::nullopt;
+}
+
+void NotificationsTab::edit(const NTF &notification)
+{
+    if (!page().isInFront())
+        return;
+    session().CurrentNTF = std::make_shared<NTF>(notification);
+    routes().openNotification(session().CurrentNTF);
+}
+
+} // namespace zavo
