@@ -2,43 +2,40 @@ import QtQuick
 import QtQuick.Layouts
 import ZavoDesk
 
-RowLayout {
+Item {
     id: root
 
     required property SettingRowModel modelData
     property color valueColor: Styles.darkTintColor
 
-    spacing: 10
+    Layout.fillWidth: true
+    implicitHeight: Math.max(30, caption.implicitHeight, value.implicitHeight)
 
     PlainLabel {
+        id: caption
         objectName: root.modelData.captionName
-        Layout.fillWidth: true
-        Layout.minimumHeight: 30
+        width: root.width - value.width - 10
+        height: root.height
         text: root.modelData.caption
         color: Styles.captionColor
     }
-    PlainLabel {
-        objectName: root.modelData.valueName
-        Layout.rightMargin: 8
-        visible: !root.modelData.isPressable
-        text: root.modelData.value
-        color: root.valueColor
-    }
     Tappable {
+        id: value
         objectName: root.modelData.valueName
-        Layout.minimumWidth: 90
-        Layout.maximumWidth: Math.max(200, root.parent.width / 2)
-        visible: root.modelData.isPressable
+        anchors.right: parent.right
+        width: Math.min(Math.max(90, Math.ceil(implicitWidth)), root.width / 2)
+        height: root.height
+        enabled: root.modelData.isPressable
         text: root.modelData.value
-        minimumHeight: 30
         horizontalPadding: 8
+        Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
         Accessible.description: root.modelData.caption
         onClicked: root.modelData.OnTapped()
 
         contentItem: PlainLabel {
             text: root.modelData.value
             color: root.valueColor
-            font.bold: true
+            font.bold: root.modelData.isPressable
             horizontalAlignment: Text.AlignRight
             Accessible.ignored: true
         }

@@ -1,0 +1,176 @@
+#include "tests/support/app/AppTest.h"
+
+namespace zavo::test {
+namespace {
+
+constexpr Endpoint customers = GET(5);
+constexpr Endpoint products = GET(35);
+const QByteArray fewNames = R"({"Table":[
+    {"cid":"A12","cname":"Hannah","BGColor":"#0000CC","TxtColor":"Black"},
+    {"cid":"120","cname":"Joanne","BGColor":"#0000cc","TxtColor":"Black"},
+    {"cid":"C0001","cname":"anna","BGColor":"Red","TxtColor":"Black"}]})";
+
+class NameTabTest : public AppTest
+{
+protected:
+    void signInToFewNames()
+    {
+        service.answer(customers, fewNames);
+        service.answer(products, fewNames);
+        signIn();
+    }
+    QStringList shown() { return rows("CustomerListView"); }
+};
+
+TEST_F(NameTabTest, BothTabsBrowseByLetterAndBySearch)
+{
+    signInToFewNames();
+    EXPECT_EQ(session().prospectIds, QSet<QString>{"A12"});
+    for (const auto &[tab, list, letters, field] :
+         {std::array{"CustPageTab", "CustomerListView", "charsStack", "searchField"},
+          std::array{"ProdPageTab", "ProductsListView", "prodcharsStack", "ProdsearchField"}}) {
+        click(tab);
+        EXPECT_THAT(textsIn(letters), ElementsAre("A", "H", "J"));
+        fill(field, "ANN");
+        EXPECT_THAT(rows(list), ElementsAre("anna", "Hannah", "Joanne"));
+        fill(field, "12");
+        fill(field, "");
+        EXPECT_THAT(rows(list), ElementsAre("Joanne", "Hannah"));
+        click("searchButton");
+        EXPECT_THAT(rows(list), ElementsAre("Hannah", "Joanne", "anna"));
+        fill(field, "h");
+        click(itemWithText("A", letters));
+        EXPECT_THAT(rows(list), ElementsAre("anna"));
+        EXPECT_EQ(text(field), "");
+    }
+}
+
+TEST_F(NameTabTest, ARowOpensItsCustomerAndTheSearchIsBackAfterwards)
+{
+    signInToFewNames();
+    fill("searchField", "12");
+    for (const auto &[name, isProspect] : {std::pair{"Hannah", true}, {"Joanne", false}}) {
+        click(row("CustomerListView", name));
+        settle();
+        EXPECT_EQ(title(), name);
+        EXPECT_EQ(session().CurrentCustIsProspect, isProspect);
+        goBack();
+        settle();
+        EXPECT_EQ(text("searchField"), "12");
+        EXPECT_THAT(shown(), ElementsAre("Joanne", "Hannah"));
+    }
+}
+
+TEST_F(NameTabTest, NamesAreNotReadBeforeTheOptions)
+{
+    signIn();
+    session().CurrentOptions.reset();
+    service.forgetCalls();
+    app->showTabPage();
+    EXPECT_EQ(app->ZAVOManager.pendingRequests(), 1) << "only the notification counters";
+    settle();
+    EXPECT_THAT(shown(), Contains("Alder & Finch Café"));
+    screenshot("customers");
+    window().resize(480, 640);
+    ASSERT_TRUE(eventually([&] { return item("navigationBar")->width() == 480; }));
+    click("ProdPageTab");
+    screenshot("products");
+
+    click("CustPageTab");
+    click("scrollToEnd");
+    EXPECT_TRUE(eventually([&] { return item("charsStack")->property("contentX") == 200; }));
+}
+
+TEST_F(NameTabTest, AFailedLoadShowsAsARowAndIsTriedAgain)
+{
+    service.fail(products);
+    signIn();
+    click("ProdPageTab");
+    settle();
+    EXPECT_THAT(rows("ProductsListView"), ElementsAre("None"));
+    service.restore(products);
+    click("CustPageTab");
+    settle();
+    click("ProdPageTab");
+    EXPECT_THAT(rows("ProductsListView"), Contains("Baker's Flour 250 g"));
+}
+
+TEST_F(NameTabTest, EveryRankedListOpensWithItsCodeAndOffersNoDelete)
+{
+    signIn();
+    const std::tuple<Endpoint, QString, QString> lists[] = {
+        {customers, "Top Customer Opportunities", "mop"},  {customers, "Top Customers This Week", "BGW"},
+        {customers, "Top Customers This Month", "BGM"},    {customers, "Top Customers This Year", "top"},
+        {products, "Top Product Opportunities", "mop"},    {products, "Products Trending This Week", "TRW"},
+        {products, "Products Trending This Month", "TRM"}, {products, "Top Products This Week", "BGW"},
+        {products, "Top Products This Month", "BGM"},      {products, "Top Products This Year", "top"},
+    };
+    for (const auto &[endpoint, name, code] : lists) {
+        const QString list = endpoint == customers ? "CustItemList" : "ProdItemList";
+        click(endpoint == customers ? "CustPageTab" : "ProdPageTab");
+        click("listsItem");
+        pick(name);
+        settle();
+        EXPECT_EQ(title(), name);
+        EXPECT_EQ(service.calls(endpoint).last().para(1), code);
+        ASSERT_THAT(rows(list), Not(IsEmpty()));
+        rightClick(row(list, rows(list).first()));
+        EXPECT_FALSE(hasPopup());
+        screenshot("ranked");
+        goBack();
+    }
+}
+
+TEST_F(NameTabTest, AFavouriteIsRemovedOrOpened)
+{
+    signIn();
+    for (const auto &[tab, list] : {std::pair{"CustPageTab", "CustItemList"}, {"ProdPageTab", "ProdItemList"}}) {
+        click(tab);
+        click("favouritesItem");
+        const QStringList before = rows(list);
+        ASSERT_THAT(before, SizeIs(2));
+        rightClick(row(list, before[0]));
+        pick("Delete");
+        settle();
+        EXPECT_THAT(rows(list), ElementsAre(before[1]));
+
+        click(row(list, before[1]));
+        settle();
+        EXPECT_EQ(title(), before[1]);
+        goBack();
+        goBack();
+    }
+}
+
+TEST_F(NameTabTest, AProspectIsCreatedOnceAndAFailureKeepsThePage)
+{
+    constexpr Endpoint create = GET(15);
+    signIn();
+    click("addProspectItem");
+    fill("NameField", "0 Tea & Co");
+    screenshot("prospect");
+    click("SaveButton");
+    answer("Cancel");
+    EXPECT_THAT(service.calls(create), IsEmpty());
+
+    service.fail(create);
+    click("SaveButton");
+    answer("Continue ");
+    EXPECT_EQ(dismissAlert().first(), "Error");
+    EXPECT_EQ(text("NameField"), "0 Tea & Co");
+
+    service.stall(create);
+    click("SaveButton");
+    answer("Continue ");
+    service.waitUntilHeld(create);
+    click("SaveButton");
+    EXPECT_FALSE(hasPopup());
+    service.release(create);
+    settle();
+    EXPECT_THAT(shown(), Contains("0 Tea & Co"));
+    EXPECT_THAT(session().prospectIds, SizeIs(2));
+    EXPECT_EQ(session().UpdateCustList, 0);
+}
+
+} // namespace
+} // namespace zavo::test

@@ -1,0 +1,102 @@
+#include "app/Views/main/MainPage1.h"
+#include "tests/support/app/AppTest.h"
+
+namespace zavo::test {
+namespace {
+
+constexpr Endpoint box = GET(53);
+constexpr Endpoint setStatus = POST(52);
+
+class NotificationsTabTest : public AppTest
+{
+protected:
+    void openTab()
+    {
+        signIn();
+        click("NTFPageTab");
+    }
+    QStringList shown() { return rows("NTFListView"); }
+    void remove(const QString &subject)
+    {
+        rightClick(row("NTFListView", subject));
+        pick("Delete");
+        settle();
+    }
+    QString lastStatusChange()
+    {
+        const Call call = service.calls(setStatus).last();
+        return QStringList{call.para(1), call.para(2), call.para(3), call.para(4)}.join(' ');
+    }
+};
+
+TEST_F(NotificationsTabTest, OpeningMarksReadUntilTheHighlightGoes)
+{
+    openTab();
+    screenshot("notifications");
+    const TabItemModel &icon = front<MainPage1>()->currentPage()->context;
+    for (const char *subject : {"Quarterly targets", "Price change", "Call them back"}) {
+        EXPECT_EQ(icon.CurrentIcon(), "ZavoDesk.Images.reminders_red.png");
+        click(row("NTFListView", subject));
+        settle();
+        EXPECT_EQ(title(), "Read Notification");
+        EXPECT_TRUE(session().CurrentNTF->Recipient.endsWith("; "));
+        goBack();
+        settle();
+    }
+    EXPECT_EQ(icon.CurrentIcon(), "ZavoDesk.Images.reminders_filled.png");
+    EXPECT_THAT(service.calls(setStatus), SizeIs(2));
+    EXPECT_EQ(lastStatusChange(), "5 2 1 16");
+}
+
+TEST_F(NotificationsTabTest, DeletingMarksTheUsersOwnSide)
+{
+    openTab();
+    remove("Price change");
+    EXPECT_EQ(lastStatusChange(), "4 3 1 32");
+    EXPECT_THAT(shown(), ElementsAre("Call them back", "Quarterly targets"));
+
+    click("NTFBtnDraft");
+    remove("Visit plan");
+    EXPECT_EQ(lastStatusChange(), "3 1 0 4");
+    EXPECT_THAT(shown(), IsEmpty());
+}
+
+TEST_F(NotificationsTabTest, ALateBoxIsDroppedAndAPullReloads)
+{
+    openTab();
+    service.delay(box);
+    click("NTFBtnDraft");
+    service.waitUntilHeld(box);
+    service.restore(box);
+    click("NTFBtnSent");
+    row("NTFListView", "Samples sent");
+    service.release(box);
+    settle();
+    EXPECT_THAT(shown(), ElementsAre("Samples sent"));
+
+    sandbox.database().execute("UPDATE notifications SET status = 2 WHERE id = 3");
+    drag(row("NTFListView", "Samples sent"), {0, 350});
+    settle();
+    EXPECT_THAT(shown(), ElementsAre("Visit plan", "Samples sent"));
+}
+
+TEST_F(NotificationsTabTest, WithoutTheSenderNothingIsSentUntilItCanBeRead)
+{
+    service.fail(GET(102));
+    openTab();
+    remove("Price change");
+    EXPECT_EQ(dismissAlert().first(), "Error");
+    click("NTFBtnAdd");
+    EXPECT_EQ(dismissAlert().first(), "Error");
+    EXPECT_THAT(service.calls(setStatus), IsEmpty());
+
+    service.restore(GET(102));
+    session().CurrentUser->uid = "no number";
+    click("NTFBtnAdd");
+    settle();
+    EXPECT_EQ(title(), "New Notification");
+    EXPECT_EQ(session().CurrentNTF->SourceID, 1);
+}
+
+} // namespace
+} // namespace zavo::test
