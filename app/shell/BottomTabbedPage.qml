@@ -52,7 +52,7 @@ FocusScope {
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.preferredWidth: 1
+                    Layout.preferredWidth: root.width / root.page.tabs.length
                     Layout.minimumWidth: implicitWidth
                     tab: modelData
                     onClicked: root.page.setCurrentPage(tab)

@@ -72,7 +72,7 @@ TEST_F(MainPageActionsTest, EachOpenerLeadsToItsPage)
     page->AddUserButtonHandler();
     item("emailField");
     navigation().popToRoot(page);
-    page->HandlerOfReminderSelectedItem({});
+    page->HandlerOfReminderSelectedItem({.Reminderid = 7});
     EXPECT_TRUE(front<ReminderPage>());
 
     EXPECT_EQ(page->GetCustName("C0001"), "Alder & Finch Café");
