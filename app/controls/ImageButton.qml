@@ -8,8 +8,11 @@ Tappable {
 
     property string icon
     property int iconSize: 24
+    readonly property bool wantsTip: hovered && visible && text !== "" && Window.window !== null
 
     padding: 8
+
+    onWantsTipChanged: if (!wantsTip) tip.close()
 
     contentItem: Item {
         implicitWidth: root.iconSize
@@ -23,14 +26,19 @@ Tappable {
         }
     }
 
+    // The tooltip's own delay would run on after the button has left the window.
+    Timer {
+        interval: 700
+        running: root.wantsTip
+        onTriggered: tip.open()
+    }
     T.ToolTip {
+        id: tip
         y: root.height + 4
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
         margins: 6
         padding: 6
-        visible: root.hovered && root.visible && root.text !== ""
-        delay: 700
         closePolicy: T.Popup.NoAutoClose
         contentItem: PlainLabel {
             text: root.text
