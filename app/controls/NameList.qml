@@ -4,4 +4,7 @@ import ZavoDesk
 // Shows a NameSearchModel. Its delegate is a NameRow, which also gives the rows their look.
 ItemList {
     signal rowClicked(int row)
+
+    // A search leaves no current row, and the focus would not show.
+    onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 }
