@@ -95,6 +95,9 @@ QStringList AppTest::dismissAlert()
 /// Puts the model of every view on screen under a tester, which reports as warnings.
 void AppTest::checkListModels()
 {
+    // An application that is ending still draws while its handlers run out.
+    if (!app)
+        return;
     QList<QQuickItem *> items{window().contentItem()};
     while (!items.isEmpty()) {
         const QQuickItem *item = items.takeLast();
