@@ -17,18 +17,6 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QStr
 
 } // namespace
 
-// Fontconfig keeps its configuration until the process ends, through offsets that the leak checker cannot follow.
-// Qt's software renderer does not free the textures that are still cached at that point.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
-}
-
-extern "C" const char *__lsan_default_options()
-{
-    return "print_suppressions=0";
-}
-
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
