@@ -25,6 +25,8 @@ T.TextField {
     }
 
     Accessible.name: placeholderText
+    // Qt withholds the name of a password field.
+    Accessible.description: echoMode === TextInput.Password ? placeholderText : ""
 
     PlainLabel {
         x: root.leftPadding

@@ -16,6 +16,11 @@ static QString errorText(const Failure &failure)
     return Lang::Error() + ':' + failure.message;
 }
 
+static void rememberRow(std::optional<int> *picked, const PickerItemContainer &row)
+{
+    *picked = row.Id;
+}
+
 Dialogs::Dialogs(PopupPagesHelper &popups, const Platform &platform)
     : m_popups(popups)
     , m_platform(platform)
@@ -84,7 +89,7 @@ QCoro::Task<std::optional<int>> Dialogs::choose(QStringList items, Placement pla
     std::optional<int> picked;
     // Without rows and without a Cancel button there would be nothing to see.
     if (placement == Placement::Centred || !items.isEmpty()) {
-        const auto remember = [&picked](const PickerItemContainer &row) { picked = row.Id; };
+        const auto remember = std::bind_front(rememberRow, &picked);
         co_await show(std::make_shared<PickElementPopupPage>(QVariant(items).toList(), remember, placement));
     }
     co_return picked;

@@ -69,15 +69,22 @@ struct KilledWhileWriting : testing::TestWithParam<Keeper>
 
 TEST_P(KilledWhileWriting, LeavesTheOldContentsAndTheNextStartWorks)
 {
+    // The process that dies runs this test again from its start, and has to find the same folder.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::optional<QTemporaryDir> own;
+    if (!qEnvironmentVariableIsSet("ZAVO_TEST_FOLDER"))
+        qputenv("ZAVO_TEST_FOLDER", own.emplace().path().toUtf8());
+    const QString folder = qEnvironmentVariable("ZAVO_TEST_FOLDER");
+    const auto forget = qScopeGuard([] { qunsetenv("ZAVO_TEST_FOLDER"); });
+
     const Keeper &keeper = GetParam();
     const QString large(100'000, 'x');
     for (const rlim_t bytes : {1, 5'000, 60'000}) {
-        const QTemporaryDir folder;
-        keeper.write(folder.path(), "old");
-        EXPECT_EXIT((dieAt(bytes), keeper.write(folder.path(), large)), testing::KilledBySignal(SIGXFSZ), "");
-        EXPECT_EQ(keeper.read(folder.path()).left(10), "old") << bytes;
-        keeper.write(folder.path(), "new");
-        EXPECT_EQ(keeper.read(folder.path()), "new");
+        keeper.write(folder, "old");
+        EXPECT_EXIT((dieAt(bytes), keeper.write(folder, large)), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EQ(keeper.read(folder).left(10), "old") << bytes;
+        keeper.write(folder, "new");
+        EXPECT_EQ(keeper.read(folder), "new");
     }
 }
 

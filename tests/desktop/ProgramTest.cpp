@@ -99,8 +99,6 @@ TEST_F(Program, AnUnreachableServerGivesItsAlert)
 
 TEST_F(Program, WithoutAKeychainThePasswordIsJustNotRemembered)
 {
-    desktop.environment.insert("AT_SPI_BUS_ADDRESS", reader.address());
-    desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     startPastTheIntroduction(service.address());
     signIn(password);
     ASSERT_TRUE(reader.sees("Customers"));

@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -40,6 +41,10 @@ Desktop::Desktop()
     environment.insert(
         "DISPLAY",
         ':' + startAndReadLine(m_display, "Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}));
+    // The bus must not start a keyring by itself when one is asked for.
+    QDir(home()).mkpath("dbus-1/services");
+    if (QFile service(home() + "/dbus-1/services/org.freedesktop.secrets.service"); service.open(QIODevice::WriteOnly))
+        service.write("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/bin/false\n");
     const QString busAddress = startAndReadLine(m_bus, "dbus-daemon", {"--session", "--nofork", "--print-address"});
     environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
     QDBusConnection::connectToBus(busAddress, home());
@@ -85,7 +90,7 @@ std::unique_ptr<Process> Desktop::start(const QString &program, const QStringLis
 
 void Desktop::type(const QString &text) const
 {
-    start("xdotool", {"type", "--", text})->finish();
+    start("xdotool", {"type", "--", QString(text).replace('\n', '\r')})->finish();
 }
 
 void Desktop::press(const QString &key) const

@@ -20,8 +20,7 @@ QString accessibilityBus(const Desktop &desktop)
 } // namespace
 
 ScreenReader::ScreenReader(Desktop &desktop)
-    : m_address(accessibilityBus(desktop))
-    , m_bus(QDBusConnection::connectToBus(m_address, m_address))
+    : m_bus(QDBusConnection::connectToBus(accessibilityBus(desktop), desktop.home() + "/accessibility"))
 {
     desktop.environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     showing(); // Starts the registry.

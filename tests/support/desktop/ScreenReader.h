@@ -14,8 +14,6 @@ public:
     explicit ScreenReader(Desktop &desktop);
     ~ScreenReader();
 
-    QString address() const { return m_address; }
-
     /// The names of all that is showing.
     QStringList names() const;
     /// Waits until something with this name is showing.
@@ -35,7 +33,6 @@ private:
     QVariant call(const Element &element, const QString &interface, const QString &method,
                   const QVariantList &arguments = {}) const;
 
-    QString m_address;
     QDBusConnection m_bus;
 };
 
