@@ -155,6 +155,9 @@ QByteArray VCardLine::join(const QList<VCardLine> &lines, const VCardDialect &di
         // An empty line ends the value, which would swallow a property that was put after it.
         if (dangling && !startsWithCardEnd(line.bytes))
             bytes += dialect.lineEnd;
+        // Where line endings are mixed, a new CR would swallow the empty line that an edit has put behind it.
+        if (bytes.endsWith('\r') && (line.bytes.startsWith('\n') || line.bytes.startsWith("\r\n")))
+            bytes += '\n';
         bytes += line.bytes;
         dangling = line.danglingBreak;
     }
