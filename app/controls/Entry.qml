@@ -25,8 +25,6 @@ T.TextField {
     }
 
     Accessible.name: placeholderText
-    // Qt withholds the name of a password field.
-    Accessible.description: echoMode === TextInput.Password ? placeholderText : ""
 
     PlainLabel {
         x: root.leftPadding

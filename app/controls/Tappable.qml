@@ -36,6 +36,8 @@ Item {
     Accessible.focusable: true
     Accessible.onPressAction: if (enabled && visible) clicked()
 
+    // An item keeps the focus when it is hidden.
+    Keys.enabled: visible
     Keys.onSpacePressed: event => { if (!event.isAutoRepeat) clicked() }
     Keys.onReturnPressed: event => { if (!event.isAutoRepeat) clicked() }
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) clicked() }

@@ -1,10 +1,18 @@
 #include "service/rest/Operation.h"
 
+#include "service/session/Session.h"
+
 namespace zavo {
 
 Failure statusFailure(const Response &response)
 {
     return {"Server response status code: " + response.statusName()};
+}
+
+void requireSameUser(const Session &session, int epoch)
+{
+    if (session.userEpoch != epoch)
+        throw Error("Another sign-in has taken place since the request was sent.");
 }
 
 void bodyText(const Response &response, QString &text)

@@ -14,6 +14,8 @@
 
 namespace zavo {
 
+struct Session;
+
 /// How an operation makes its value from the response.
 template<typename T>
 struct Reading
@@ -27,6 +29,9 @@ struct Reading
 };
 
 Failure statusFailure(const Response &response);
+
+/// Throws an Error when the session has passed to another sign-in: a late reply must not change what is theirs.
+void requireSameUser(const Session &session, int epoch);
 
 template<typename T>
 Pending<T> perform(QCoro::Task<Response> request, Reading<T> reading)

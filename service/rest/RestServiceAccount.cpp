@@ -33,7 +33,9 @@ QCoro::Task<ZAVOUser> RestService::GetLogin(User TryUser)
 {
     const Request request{
         .verb = "GET", .endpoint = 1, .query = {{"MyUser", TryUser.Username}, {"MyPassword", TryUser.Password}}};
+    const int epoch = m_session.userEpoch;
     const Response response = co_await m_client.send(request);
+    requireSameUser(m_session, epoch);
     if (!response.isSuccess())
         throw Error("Server responded with code " + response.statusName() + ".");
 

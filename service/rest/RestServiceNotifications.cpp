@@ -19,13 +19,6 @@ Reading<int> resultIn(std::size_t row)
     return {read, -1, failureCode};
 }
 
-/// A reply that outlasts its user must not pass for the next user's.
-void requireSameUser(const Session &session, int epoch)
-{
-    if (session.userEpoch != epoch)
-        throw Error("Another sign-in has taken place since the request was sent.");
-}
-
 } // namespace
 
 Pending<QList<NTF>> RestService::GetNTFAsync(int StatusFilter)

@@ -6,7 +6,7 @@ namespace zavo {
 
 namespace {
 
-using Contacts = Table<CustomerContact>;
+using Contacts = RecordTable<CustomerContact>;
 
 const Schema<CustomerContact> schema{
     "CustomerContacts1.db3",

@@ -6,7 +6,7 @@ namespace zavo {
 
 namespace {
 
-using Options = Table<UserOPTIONS>;
+using Options = RecordTable<UserOPTIONS>;
 
 const Schema<UserOPTIONS> schema{
     "UserOptions.db3",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "service/stores/Database.h"
-#include "service/stores/Table.h"
+#include "service/stores/RecordTable.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -28,7 +28,7 @@ public:
     auto read(const Schema<Record> &schema, Work work)
     {
         return run([this, &schema, work] {
-            const Table<Record> table(database(schema.fileName), schema);
+            const RecordTable<Record> table(database(schema.fileName), schema);
             try {
                 if (!table.database().isOpen()) {
                     table.database().open();
@@ -47,7 +47,7 @@ public:
     template<typename Record, typename Work>
     auto write(const Schema<Record> &schema, Work work)
     {
-        return read(schema, [work](const Table<Record> &table) {
+        return read(schema, [work](const RecordTable<Record> &table) {
             // Taking the lock at once makes this wait for another process, where a later upgrade would fail.
             table.database().execute("begin immediate");
             auto result = work(table);

@@ -13,7 +13,7 @@ namespace zavo {
 
 namespace {
 
-using Logins = Table<LoginUser>;
+using Logins = RecordTable<LoginUser>;
 
 constexpr int rememberedId = 1;
 

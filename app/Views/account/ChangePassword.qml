@@ -1,4 +1,3 @@
-import QtQuick
 import ZavoDesk
 
 AccountForm {
@@ -10,24 +9,21 @@ AccountForm {
     buttonText: "Change Password"
     onSubmitted: page.ContinueChangePWDHandler()
 
-    RuledField {
+    PasswordField {
         objectName: "PWD0"
         focus: true
-        echoMode: TextInput.Password
         placeholderText: "Enter Old Password"
         onTextChanged: root.page.oldPassword = text
         onAccepted: root.submitted()
     }
-    RuledField {
+    PasswordField {
         objectName: "PWD1"
-        echoMode: TextInput.Password
         placeholderText: "Enter New Password"
         onTextChanged: root.page.newPassword = text
         onAccepted: root.submitted()
     }
-    RuledField {
+    PasswordField {
         objectName: "PWD2"
-        echoMode: TextInput.Password
         placeholderText: "Repeat New Password"
         onTextChanged: root.page.repeatedPassword = text
         onAccepted: root.submitted()

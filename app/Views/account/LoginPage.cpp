@@ -92,6 +92,9 @@ QCoro::Task<bool> LoginPage::TrySingIn()
             ErrorMess = error.message();
         }
     }
+    // After a long sleep a new login page has taken this one's place, and it must be answered.
+    if (!isOnStack())
+        co_return false;
     if (ErrorMess) {
         setLoading(false);
         co_await dialogs().alert(Lang::Login_Error(), *ErrorMess, "OK");
@@ -105,8 +108,7 @@ QCoro::Task<bool> LoginPage::TrySingIn()
     platform().properties.setValue(PropertyKey::isUserSignedIn, true);
     co_await manager().GetNTFStatusAsync();
 
-    // After a long sleep a new login page has taken this one's place, and it must be answered.
-    if (navigation().contains(this))
+    if (isOnStack())
         routes().showTabPage();
     co_return true;
 }

@@ -31,6 +31,8 @@ FocusScope {
                 Layout.maximumWidth: 520
                 Layout.alignment: Qt.AlignHCenter
                 visible: root.page.showsForm
+                // A hidden field would still take the keys.
+                enabled: root.page.showsForm
                 spacing: 10
 
                 RuledField {
@@ -43,11 +45,10 @@ FocusScope {
                     onAccepted: password.forceActiveFocus()
                     EnterKey.type: Qt.EnterKeyNext
                 }
-                RuledField {
+                PasswordField {
                     id: password
                     objectName: "Entry_Password"
                     placeholderText: "Password"
-                    echoMode: TextInput.Password
                     text: root.page.password
                     onTextChanged: root.page.password = text
                     onAccepted: root.page.SignInProcedure()

@@ -23,11 +23,10 @@ FocusScope {
             onClicked: root.page.HandlerOfCancelButton()
         }
 
-        RuledField {
+        PasswordField {
             objectName: "codeField"
             focus: true
             placeholderText: "Verification code"
-            echoMode: TextInput.Password
             onTextChanged: root.page.code = text
             onAccepted: root.page.Confirm()
         }

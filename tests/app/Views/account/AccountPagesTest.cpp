@@ -89,6 +89,30 @@ TEST_F(AccountPages, ThePasswordIsCheckedInOrderAndThenChanged)
     EXPECT_FALSE(front<LoginPage>());
 }
 
+TEST_F(AccountPages, APasswordCheckThatOutlastsItsUserLeavesTheNextOneAlone)
+{
+    signIn();
+    app->openChangePassword();
+    service.delay(GET(1));
+    fill("PWD0", "demo");
+    fill("PWD1", "123456");
+    fill("PWD2", "123456");
+    click("continueButton");
+    service.waitUntilHeld(GET(1));
+    service.restore(GET(1));
+
+    app->showLoginPage(false);
+    fill("Entry_Username", "sales@example.com");
+    click("Btn_Signin");
+    ASSERT_TRUE(eventually([&] { return session().CurrentSender && session().CurrentSender->UserId == 2; }));
+    const QString token = session().CurrentToken;
+
+    service.release(GET(1));
+    settle();
+    EXPECT_EQ(session().CurrentToken, token);
+    EXPECT_THAT(service.calls(POST(39)), IsEmpty());
+}
+
 TEST_F(AccountPages, TheNameIsSentOnlyUnderAKnownUserId)
 {
     service.fail(GET(102));

@@ -2,6 +2,8 @@
 
 #include "tests/support/app/AppTest.h"
 
+#include <QAccessible>
+
 namespace zavo::test {
 
 struct Login : AppTest
@@ -89,9 +91,12 @@ TEST_F(Login, ALaterStartSignsInSilentlyOrFallsBackToTheForm)
     service.waitUntilHeld(GET(1));
     EXPECT_TRUE(shows("Signing in..."));
     EXPECT_FALSE(isShown("userDataStack"));
+    service.forgetCalls();
+    type("x\n\n");
     service.release(GET(1));
     settle();
-    EXPECT_TRUE(signedIn());
+    EXPECT_THAT(service.calls(GET(1)), IsEmpty()) << "the hidden form takes no keys";
+    ASSERT_TRUE(signedIn());
 
     credentials.passwords["demo@example.com"] = "outdated";
     start();
@@ -105,6 +110,39 @@ TEST_F(Login, ALaterStartSignsInSilentlyOrFallsBackToTheForm)
     start();
     item("userDataStack");
     EXPECT_THAT(service.calls(GET(1)), IsEmpty()) << "only a boolean counts";
+}
+
+TEST_F(Login, ASignInWhosePageWasReplacedEndsQuietly)
+{
+    for (const QString password : {"demo", "wrong"}) {
+        startAtLogin();
+        service.stall(GET(1));
+        fill("Entry_Username", "demo@example.com");
+        fill("Entry_Password", password);
+        click("Btn_Signin");
+        service.waitUntilHeld(GET(1));
+        app->showLoginPage(false);
+
+        service.release(GET(1));
+        settle();
+        EXPECT_FALSE(hasPopup());
+        EXPECT_FALSE(properties.value(PropertyKey::isUserSignedIn).toBool());
+        EXPECT_THAT(credentials.passwords, IsEmpty());
+    }
+}
+
+TEST_F(Login, AScreenReaderGetsOnlyTheMaskOfThePassword)
+{
+    signIn();
+    app->showLoginPage(false);
+    ASSERT_EQ(text("Entry_Password"), "demo");
+
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(item("Entry_Password"));
+    const QString mask = item("Entry_Password")->property("displayText").toString();
+    EXPECT_TRUE(field->state().passwordEdit);
+    EXPECT_EQ(field->text(QAccessible::Description), "Password");
+    EXPECT_EQ(field->text(QAccessible::Value), mask);
+    EXPECT_EQ(field->textInterface()->text(0, 4), mask);
 }
 
 TEST_F(Login, ASecondUserInheritsNothing)

@@ -28,10 +28,10 @@ struct Schema
 
 /// The rows of one table, as records.
 template<typename Record>
-class Table
+class RecordTable
 {
 public:
-    Table(Database &database, const Schema<Record> &schema)
+    RecordTable(Database &database, const Schema<Record> &schema)
         : m_database(database)
         , m_schema(schema)
     {
