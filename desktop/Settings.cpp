@@ -11,6 +11,8 @@
 namespace zavo {
 namespace {
 
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
 class SettingsFile
 {
 public:
@@ -40,7 +42,7 @@ private:
 void prepareDataFolder(const QString &folder)
 {
     if (!QFileInfo::exists(folder) && QDir().mkpath(QFileInfo(folder).absolutePath()))
-        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkdir(folder, ownerOnly);
     if (!QTemporaryFile(folder + "/probe").open())
         throw Error(QString("The data folder %1 cannot be written to. Choose another with --data-dir DIR.")
                         .arg(QDir::toNativeSeparators(folder)));
@@ -75,6 +77,9 @@ Settings Settings::read(const QCommandLineParser &parser, const QString &default
     Settings settings;
     settings.dataFolder = hasDataFolder ? givenFolder("data-dir") : file.folder("data-dir", ".");
     prepareDataFolder(settings.dataFolder);
+    // The usual folder may have been made by hand, to hold the settings file.
+    if (QDir(settings.dataFolder) == QDir(defaultDataFolder))
+        QFile::setPermissions(settings.dataFolder, ownerOnly);
 
     const QString server = parser.isSet("server") ? parser.value("server") : file.text("server");
     const QString advice =
