@@ -7,6 +7,7 @@
 #include "app/Views/account/LoginPage.h"
 #include "app/Views/analysis/CustTabs.h"
 #include "app/Views/analysis/ProdTabs.h"
+#include "app/Views/contacts/ContactPage.h"
 #include "app/Views/editors/NTFPage.h"
 #include "app/Views/editors/Notes.h"
 #include "app/Views/editors/ReminderPage.h"
@@ -153,9 +154,9 @@ void App::openReminder(const std::optional<Reminder> &reminder)
         push<ReminderPage>(reminder);
 }
 
-void App::openContact(const QString &, const std::optional<LocalContact> &)
+void App::openContact(const QString &customerId, const std::optional<LocalContact> &contact)
 {
-    m_shell.dialogs().reportFailure({"The contact editor is not available."});
+    push<ContactPage>(customerId, contact);
 }
 
 } // namespace zavo

@@ -9,18 +9,23 @@ namespace zavo {
 
 CustTabs::CustTabs(const PageContext &context, const Subject &customer, const Analysis &analysis)
     : AnalysisPage(context, customer, analysis)
+    , ShowContacts(*this, customer)
+    , ShowProfile(*this, customer)
     , ShowHidden("ShowHidden", showHiddenLook(), [this] { HandlerOfHideItem(); })
     , FavToolbarItem("FavToolbarItem", favouriteLook(), [this] { runSave(addToFavourites()); })
 {
     itemsTab().ToolbarItems = {&ShowHidden, &FavToolbarItem};
     connect(&itemsTab(), &ItemsTab::hiddenItemsFound, this, &CustTabs::offerHiddenItems);
 
-    setTabs(sharedTabs());
+    setTabs(sharedTabs() << &ShowContacts << &ShowProfile);
 }
 
 void CustTabs::refreshTabs(Refresh refresh)
 {
     AnalysisPage::refreshTabs(refresh);
+    if (refresh == Refresh::Full)
+        ShowProfile.UpdateProfile();
+    ShowContacts.GetContactsList();
 }
 
 void CustTabs::OnAppearing()

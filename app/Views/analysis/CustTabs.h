@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Views/analysis/AnalysisPage.h"
+#include "app/Views/analysis/ContactsTab.h"
+#include "app/Views/analysis/ProfileTab.h"
 #include "app/shell/Busy.h"
 
 namespace zavo {
@@ -20,6 +22,8 @@ private:
     void HandlerOfHideItem();
     QCoro::Task<> GoToDeleteProspect();
 
+    ContactsTab ShowContacts;
+    ProfileTab ShowProfile;
     ToolbarItem ShowHidden;
     ToolbarItem FavToolbarItem;
     bool m_offersDeletion = false;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import ZavoDesk
 
 FocusScope {
@@ -7,35 +6,16 @@ FocusScope {
 
     required property SelectCustomerPageModel page
 
-    ColumnLayout {
+    NamePicker {
         anchors.fill: parent
-        spacing: 0
-
-        LetterBar {
-            Layout.fillWidth: true
-            Layout.fillHeight: false
-            letters: root.page.customers.letters
-            onLetterClicked: letter => root.page.HandlerOfCharButton(letter)
-        }
-        SearchBox {
-            Layout.fillWidth: true
-            Layout.leftMargin: 20
-            Layout.rightMargin: 20
-            Layout.bottomMargin: 10
-            text: root.page.searchText
-            onEdited: text => root.page.FilterCustomers(text)
-            onSearchRequested: text => root.page.FilterCustomers(text)
-        }
-        Separator {}
-        NameList {
-            objectName: "CustomerListView"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            model: root.page.customers
-            delegate: NameRow {}
-            Accessible.name: Lang.text("Customers")
-            onRowClicked: row => root.page.HandlerOfSelectedItem(row)
-        }
+        listName: "CustomerListView"
+        description: Lang.text("Customers")
+        model: root.page.customers
+        delegate: NameRow {}
+        searchText: root.page.searchText
+        onLetterClicked: letter => root.page.HandlerOfCharButton(letter)
+        onSearched: text => root.page.FilterCustomers(text)
+        onRowClicked: row => root.page.HandlerOfSelectedItem(row)
     }
     ActivityIndicator {
         objectName: "refreshIndicator"

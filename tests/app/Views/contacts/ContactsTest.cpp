@@ -1,0 +1,199 @@
+#include "app/Views/contacts/ContactPage.h"
+#include "desktop/addressbook/VCardAddressBook.h"
+#include "tests/app/Views/analysis/ItemsTest.h"
+
+namespace zavo::test {
+
+/// C0010 has no contacts on the service.
+struct Contacts : ItemsTest
+{
+    Contacts()
+    {
+        book.CreateContact({.GivenName = "Rosemary", .FamilyName = "Berg", .Phones = {"111", "222", "333"}});
+        book.CreateContact({.GivenName = "Mary", .FamilyName = "Lind", .Emails = {"mary@example.com"}});
+        book.CreateContact({.GivenName = "ann", .FamilyName = "Amaro"});
+        platform.contacts = &book;
+        signIn();
+    }
+    ~Contacts() override { app.reset(); }
+
+    void open(const QString &id = "C0010")
+    {
+        openCustomer(id);
+        click("ShowContactsTab");
+    }
+
+    void link(const QString &name)
+    {
+        click("AddContact");
+        click(row("ContactsListView", name));
+        settle();
+    }
+
+    void fillNewContact()
+    {
+        click("AddContact");
+        click("CreateNewOneButton");
+        type("Zoë\nO'Neil\n");
+    }
+
+    void save()
+    {
+        click("SaveButton");
+        settle();
+    }
+
+    QStringList listed() { return isShown("EmptyContactList") ? QStringList() : rows("ContactListView"); }
+
+    VCardAddressBook book{folder.filePath("cards")};
+};
+
+TEST_F(Contacts, TheServicesContactsAreCalledAndWrittenToAfterAQuestion)
+{
+    service.answer(GET(17), R"({"Table":[{"cid":"C0010","Ctype":"S","Name":"Bo Ek","Phone1":" ","Phone2":" +46 1 ",
+                                          "Email1":"bo@example.com?cc=x","Email2":null}]})");
+    open();
+    EXPECT_THAT(textsIn("ContactListView"), ElementsAre("Bo Ek", "+46 1", "bo@example.com?cc=x"));
+    EXPECT_FALSE(isShown("editButton"));
+
+    clickText("+46 1");
+    EXPECT_THAT(alert(), ElementsAre("Phone Call", "Do you want to call +46 1?", "Yes", "No"));
+    answer("No");
+    clickText("+46 1");
+    answer("Yes");
+    launcher.takesLinks = false;
+    clickText("bo@example.com?cc=x");
+    EXPECT_THAT(alert(),
+                ElementsAre("Email Contact", "Do you want to send an email to bo@example.com?cc=x?", "Yes", "No"));
+    answer("Yes");
+    EXPECT_THAT(dismissAlert(), ElementsAre("Email Error", "Email is not supported on this device", "OK"));
+    EXPECT_THAT(launcher.links, ElementsAre("tel:+46%201", "mailto:bo@example.com%3Fcc%3Dx"));
+
+    service.fail(GET(17));
+    open();
+    EXPECT_THAT(listed(), ElementsAre("Bad Data Connection"));
+}
+
+TEST_F(Contacts, AContactIsFoundByLetterOrSearchAndLinkedOnce)
+{
+    open();
+    EXPECT_TRUE(shows("Contact list for this customer is empty."));
+    click("AddContact");
+    EXPECT_EQ(title(), "Add Contact");
+    screenshot("contact-picker");
+    EXPECT_THAT(textsIn("charsStack"), ElementsAre("A", "M", "R"));
+    click(itemWithText("R", "charsStack"));
+    EXPECT_THAT(rows("ContactsListView"), ElementsAre("Rosemary Berg"));
+    click("searchButton");
+    EXPECT_THAT(rows("ContactsListView"), SizeIs(3)) << "a search before anything was typed";
+    fill("searchField", "MAR");
+    EXPECT_THAT(rows("ContactsListView"), ElementsAre("Mary Lind", "ann Amaro", "Rosemary Berg"));
+    fill("searchField", "y l");
+    EXPECT_THAT(rows("ContactsListView"), IsEmpty()) << "each name is searched by itself";
+    click("CreateNewOneButton");
+    click("AddExistingButton");
+    EXPECT_EQ(text("searchField"), "y l");
+
+    click(row("ContactsListView", "Mary Lind"));
+    settle();
+    link("Mary Lind");
+    EXPECT_THAT(listed(), ElementsAre("Mary Lind"));
+}
+
+TEST_F(Contacts, ACreatedContactIsValidatedAndOutlivesARestart)
+{
+    open("C0001");
+    const QStringList fromService = listed();
+    fillNewContact();
+    EXPECT_FALSE(isShown("RemoveButton"));
+    click("AddPhone");
+    save();
+    EXPECT_THAT(dismissAlert(),
+                ElementsAre("Warning", "Contact form is invalid. Please check all fields and try again.", "OK"));
+    fill("Phone0", "555 0100");
+    click("AddEmail");
+    type("zoe@example.com");
+    screenshot("contact-form");
+    save();
+
+    signIn();
+    open("C0001");
+    screenshot("contacts");
+    EXPECT_EQ(listed().first(), "Zoë O'Neil");
+    EXPECT_EQ(listed().value(1), fromService.first());
+    EXPECT_THAT(textsIn("ContactListView").first(3), ElementsAre("Zoë O'Neil", "555 0100", "zoe@example.com"));
+}
+
+TEST_F(Contacts, EditingKeepsWhatWasTypedWhileRowsComeAndGo)
+{
+    open();
+    link("Rosemary Berg");
+    click("editButton");
+    EXPECT_EQ(title(), "Edit Rosemary Berg");
+    EXPECT_FALSE(isShown("ContactListSwitcher"));
+    fill("FormMiddleName", "Lee");
+    fill("Phone2", "999");
+    click("RemovePhone1");
+    EXPECT_EQ(text("Phone1"), "999");
+    click("AddPhone");
+    type("444");
+    click("RemovePhone0");
+    save();
+    EXPECT_THAT(textsIn("ContactListView"), ElementsAre("Rosemary Berg Lee", "999", "444"));
+    EXPECT_THAT(book.GetAllContacts(), SizeIs(3));
+}
+
+TEST_F(Contacts, EachCustomerHasItsOwnLinkAndRemovingLeavesTheCard)
+{
+    open();
+    link("Mary Lind");
+    open("C0001");
+    link("Mary Lind");
+    click("editButton");
+    click("RemoveButton");
+    answer("Cancel");
+    EXPECT_TRUE(front<ContactPage>());
+    click("RemoveButton");
+    answer("Continue ");
+    settle();
+    EXPECT_THAT(listed(), Not(Contains("Mary Lind")));
+
+    leave();
+    EXPECT_THAT(listed(), ElementsAre("Mary Lind"));
+    EXPECT_THAT(book.GetAllContacts(), SizeIs(3));
+}
+
+TEST_F(Contacts, WhenNothingCanBeCreatedTheFormStaysAsTyped)
+{
+    // Its folder would have to be made inside a file.
+    VCardAddressBook unwritable(platform.dataFolder + "/LoginUser.db3/cards");
+    for (IContactsManager *addressBook : std::initializer_list<IContactsManager *>{&unwritable, nullptr}) {
+        platform.contacts = addressBook;
+        open();
+        fillNewContact();
+        save();
+        EXPECT_EQ(dismissAlert().value(0), "Error");
+        EXPECT_EQ(text("FormFamilyName"), "O'Neil");
+        leave();
+        EXPECT_THAT(listed(), IsEmpty());
+    }
+}
+
+TEST_F(Contacts, SavingAgainAfterAFailedLinkCreatesNoTwin)
+{
+    const QString links = platform.dataFolder + "/CustomerContacts1.db3";
+    QDir().mkdir(links);
+    openCustomer("C0010");
+    EXPECT_TRUE(dismissAlert().value(1).contains(links));
+    click("ShowContactsTab");
+    fillNewContact();
+    save();
+    EXPECT_EQ(dismissAlert().value(0), "Error");
+
+    QDir().rmdir(links);
+    save();
+    EXPECT_THAT(listed(), ElementsAre("Zoë O'Neil"));
+    EXPECT_THAT(book.GetAllContacts(), SizeIs(4));
+}
+
+} // namespace zavo::test
