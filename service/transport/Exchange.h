@@ -28,6 +28,8 @@ public:
 
     /// Throws an Error when there is no whole answer.
     Response takeResponse();
+    /// Where a redirect points, relative to the request.
+    QUrl location() const { return QUrl::fromEncoded(m_reply->rawHeader("Location")); }
 
 private:
     /// False when that settled the exchange.

@@ -14,6 +14,18 @@ namespace zavo {
 namespace {
 
 const QString abortedMessage = QStringLiteral("The request was cancelled.");
+constexpr int maxRedirects = 10;
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isSameOrigin(const QUrl &a, const QUrl &b)
+{
+    const int usualPort = a.scheme() == "https" ? 443 : 80;
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(usualPort) == b.port(usualPort);
+}
 
 } // namespace
 
@@ -21,7 +33,8 @@ HttpClient::HttpClient(ServerAddress server, std::chrono::milliseconds timeout)
     : m_server(std::move(server))
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
-    m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    // Left to Qt 6.4, a redirected request now and then never finishes.
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_network->setTransferTimeout(int(timeout.count()));
 }
 
@@ -35,11 +48,23 @@ QCoro::Task<Response> HttpClient::send(Request request)
     if (m_aborted)
         throw Error(abortedMessage);
 
-    Exchange exchange{std::unique_ptr<QNetworkReply>(start(request))};
-    const auto entry = m_exchanges->insert(m_exchanges->end(), &exchange);
-    co_await exchange;
-    m_exchanges->erase(entry);
-    co_return exchange.takeResponse();
+    QUrl address = QUrl::fromEncoded(request.address(m_server));
+    for (int redirects = 0;; ++redirects) {
+        Exchange exchange{std::unique_ptr<QNetworkReply>(start(request, address))};
+        const auto entry = m_exchanges->insert(m_exchanges->end(), &exchange);
+        co_await exchange;
+        m_exchanges->erase(entry);
+        Response response = exchange.takeResponse();
+
+        const QUrl next = address.resolved(exchange.location());
+        if (!isRedirect(response.status) || redirects == maxRedirects || exchange.location().isEmpty()
+            || !isSameOrigin(address, next))
+            co_return response;
+        address = next;
+        // Only 307 and 308 ask for the same request again.
+        if (response.status < 307)
+            request.verb = "GET";
+    }
 }
 
 void HttpClient::abort()
@@ -51,9 +76,9 @@ void HttpClient::abort()
         exchanges->front()->cancel(abortedMessage);
 }
 
-QNetworkReply *HttpClient::start(const Request &request)
+QNetworkReply *HttpClient::start(const Request &request, const QUrl &address)
 {
-    QNetworkRequest http(QUrl::fromEncoded(request.address(m_server)));
+    QNetworkRequest http(address);
     http.setRawHeader("Accept", "application/json");
     http.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     http.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

@@ -41,7 +41,7 @@ public:
 private:
     using Exchanges = std::list<Exchange *>;
 
-    QNetworkReply *start(const Request &request);
+    QNetworkReply *start(const Request &request, const QUrl &address);
 
     ServerAddress m_server;
     std::unique_ptr<QNetworkAccessManager> m_network;

@@ -89,6 +89,12 @@ TEST_F(HttpClientTest, FollowsRedirectsWithinTheOriginOnly)
     EXPECT_EQ(send().body, "here");
     EXPECT_EQ(server.requests[1].line, "GET /elsewhere");
 
+    server.reply("", 307, "Location: /again\r\n");
+    server.reply("");
+    await(client.send(Request::post(2, "secret-token", {}, "{}")));
+    EXPECT_EQ(server.requests[3].line, "POST /again");
+    EXPECT_EQ(server.requests[3].body, "{}");
+
     ScriptedServer other;
     other.reply("there");
     server.reply("", 302, "Location: " + other.url().toUtf8() + "/?Token=secret-token\r\n");
