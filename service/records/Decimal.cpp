@@ -3,6 +3,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace zavo {
@@ -191,9 +192,23 @@ Decimal Decimal::operator+(const Decimal &other) const
     return Wide{Wide::of(*this).unitsAt(places) + Wide::of(other).unitsAt(places), places}.stored();
 }
 
+std::optional<qint64> Decimal::smallUnitsAt(int places) const
+{
+    static constexpr qint64 powers[] = {1, 10, 100, 1'000, 10'000, 100'000};
+    constexpr quint64 largest = std::numeric_limits<qint64>::max() / powers[std::size(powers) - 1];
+    if (m_high != 0 || m_low > largest || places - m_scale >= std::ssize(powers))
+        return std::nullopt;
+    return (m_negative ? -1 : 1) * qint64(m_low) * powers[places - m_scale];
+}
+
 std::strong_ordering Decimal::operator<=>(const Decimal &other) const
 {
     const int places = std::max(m_scale, other.m_scale);
+    // A grid compares all its amounts before its first frame, and everyday ones need no wide arithmetic.
+    const auto mine = smallUnitsAt(places);
+    const auto theirs = other.smallUnitsAt(places);
+    if (mine && theirs)
+        return *mine <=> *theirs;
     return Wide::of(*this).unitsAt(places).compare(Wide::of(other).unitsAt(places)) <=> 0;
 }
 

@@ -1,0 +1,195 @@
+#include "app/Views/analysis/ActivityTab.h"
+
+#include "app/Views/analysis/CellDrillDown.h"
+#include "app/shell/Navigation.h"
+#include "app/shell/Routes.h"
+#include "service/Resources/Lang.h"
+#include "service/rest/ZavoItemManager.h"
+
+namespace zavo {
+namespace {
+
+struct GridSide
+{
+    using GridRead = decltype(&IRestService::GetGridAsync);
+
+    decltype(&IRestService::RefreshDataAsync) readGroupings;
+    QMap<int, GridRead> readGrid; ///< By the number of months.
+    decltype(&IRestService::GetCellDDAsync) readCell;
+    QStringList Session::*idHeaders;
+    QStringList Session::*textHeaders;
+    QString UserOPTIONS::*nameDisplay;
+    bool trimsLoneCode;
+    QString nameField;
+};
+
+const GridSide &sideOf(const Subject &subject)
+{
+    using Service = IRestService;
+    static const GridSide customer{
+        .readGroupings = &Service::RefreshDataAsync,
+        .readGrid = {{6, &Service::GetGridAsync}, {12, &Service::Get12GridAsync}, {24, &Service::Get24GridAsync}},
+        .readCell = &Service::GetCellDDAsync,
+        .idHeaders = &Session::ColumnIDHeaders,
+        .textHeaders = &Session::ColumnTextHeaders,
+        .nameDisplay = &UserOPTIONS::Option2,
+        .trimsLoneCode = true,
+        .nameField = "ProdName",
+    };
+    static const GridSide product{
+        .readGroupings = &Service::RefreshProdDataAsync,
+        .readGrid = {{6, &Service::GetProdGridAsync},
+                     {12, &Service::Get12ProdGridAsync},
+                     {24, &Service::Get24ProdGridAsync}},
+        .readCell = &Service::GetProdCellDDAsync,
+        .idHeaders = &Session::ColumnProdIDHeaders,
+        .textHeaders = &Session::ColumnProdTextHeaders,
+        .nameDisplay = &UserOPTIONS::Option9,
+        .trimsLoneCode = false,
+        .nameField = "CustName",
+    };
+    return subject.side == Side::Customer ? customer : product;
+}
+
+int monthsShown(const QString &option)
+{
+    return option.startsWith(u'1') ? 12 : option.startsWith(u'2') ? 24 : 6;
+}
+
+QString displayedName(const GridRow &row, const QString &display, const GridSide &side)
+{
+    if (display == u"Name||Code")
+        return row.Name.trimmed() + "||" + row.CID.trimmed();
+    if (display == u"Code||Name")
+        return row.CID.trimmed() + "||" + row.Name.trimmed();
+    // A row without a code reports a failure, and would otherwise be blank.
+    if (display == u"Code" && !row.CID.isEmpty())
+        return side.trimsLoneCode ? row.CID.trimmed() : row.CID;
+    return row.Name;
+}
+
+} // namespace
+
+ActivityTab::ActivityTab(PagePart &owner, const Subject &subject)
+    : FigureTab(owner, subject, {"ShowGrid", "Views/analysis/ActivityTab", Lang::Activity(), "invoice", "invoice_filled"})
+{
+}
+
+void ActivityTab::GroupByTapped()
+{
+    QStringList names;
+    for (const CustList &grouping : ProdGroup)
+        names.append(grouping.Cname);
+    run(pick(names, &UserOPTIONS::Option7));
+}
+
+QString ActivityTab::emptyText() const
+{
+    if (!m_isEmpty && !subject().isProspect)
+        return {};
+    return isCustomer() ? "No Activity to Show" : Lang::NoActivity();
+}
+
+QCoro::Task<> ActivityTab::appear(bool updatesGrid)
+{
+    if (ProdGroup.isEmpty()) {
+        const auto hold = loading()->hold();
+        const auto groupings = co_await (manager().restService().*sideOf(subject()).readGroupings)(GroupListCode);
+        // An overlapping appearance may have been quicker.
+        if (ProdGroup.isEmpty())
+            ProdGroup = groupings.value;
+    }
+    if (updatesGrid)
+        UpdateGrid();
+}
+
+QCoro::Task<> ActivityTab::load()
+{
+    const auto within = [](int position, const auto &items) { return position < items.size() ? position : 0; };
+    const int value = within(position(&UserOPTIONS::Option6), values());
+    const int grouping = within(position(&UserOPTIONS::Option7), ProdGroup);
+    const CustList entry = ProdGroup.value(grouping, {.Cname = "None"});
+    showValue(value);
+    m_chosenGrouping = entry.Cname;
+    emit chosenGroupingChanged();
+
+    const GridSide &side = sideOf(subject());
+    const int months = monthsShown(options().Option5);
+    const auto ticket = m_loads.start();
+    auto hold = loading()->hold();
+    auto reply = co_await (manager().restService().*side.readGrid[months])(subject().id, value, grouping);
+    if (ticket.isStale())
+        co_return;
+
+    m_shown = std::move(reply.value);
+    m_shownGroupingId = entry.Cid.toInt();
+    if (reply.failure) {
+        m_shown.idHeaders = session().*side.idHeaders;
+        m_shown.textHeaders = session().*side.textHeaders;
+    }
+    SetDataToActivityGrid(months, GetGridFormat(value), grouping != 0);
+    SetActivityGridAsInvisible(m_shown.rows.isEmpty());
+}
+
+void ActivityTab::SetDataToActivityGrid(int months, const NumberFormat &format, bool isGrouped)
+{
+    const GridSide &side = sideOf(subject());
+    const QList<GridRow> &rows = m_shown.rows;
+    const QString display = isGrouped ? QString() : options().*side.nameDisplay;
+
+    QList<DataGridColumn> columns{{
+        .caption = m_shown.textHeaders.value(1, side.nameField),
+        .text = [rows, display, &side](int row) { return displayedName(rows[row], display, side); },
+        .background = QColor(0xFF, 0xBF, 0x8F),
+    }};
+    for (int month = 0; month < months; ++month) {
+        const QString field = QString("Period%1").arg(month + 1, months == 6 ? 1 : 2, 10, QChar(u'0'));
+        columns.append({
+            .caption = m_shown.textHeaders.value(m_shown.firstPeriodColumn + month, field),
+            .amount = [rows, month](int row) { return rows[row].Periods[month]; },
+            .format = format,
+        });
+    }
+    m_model.setContent(std::move(columns), int(rows.size()));
+}
+
+void ActivityTab::SetActivityGridAsInvisible(bool invisible)
+{
+    m_isEmpty = invisible;
+    emit emptyTextChanged();
+}
+
+QCoro::Task<> ActivityTab::openCell(int row, int column)
+{
+    const auto once = m_opening.tryHold();
+    if (!once)
+        co_return;
+    const auto hold = loading()->hold();
+    const QString code = m_shown.rows.at(row).CID;
+    const QString name = m_model.cells(row).first();
+
+    if (column == 0) {
+        // A group has no page.
+        if (m_shownGroupingId != 0)
+            co_return;
+        auto opening = isCustomer() ? routes().openProduct(code, name) : routes().openCustomer(code, name);
+        co_return co_await opening;
+    }
+
+    const int header = m_shown.firstPeriodColumn + column - 1;
+    if (header >= m_shown.idHeaders.size())
+        co_return;
+    const QString title = name + " for " + m_model.columns()[column].caption;
+    const auto lines = co_await (manager().restService().*sideOf(subject()).readCell)(
+        subject().id, code, m_shown.idHeaders.at(header), m_shownGroupingId);
+    if (!page().isInFront())
+        co_return;
+
+    const auto drillDown = isCustomer() ? std::make_shared<CellDrillDown>(pageContext())
+                                        : std::make_shared<ProdCellDrillDown>(pageContext());
+    drillDown->CellTrans = lines.value.rows;
+    drillDown->setTitle(title);
+    navigation().push(drillDown);
+}
+
+} // namespace zavo

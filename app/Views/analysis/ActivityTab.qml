@@ -1,0 +1,63 @@
+import QtQuick
+import ZavoDesk
+
+FocusScope {
+    id: root
+
+    required property ActivityTabModel tab
+
+    Rectangle {
+        objectName: root.tab.prefix + "SalesGrid"
+        anchors.fill: parent
+        visible: root.tab.emptyText === ""
+        color: Styles.analysisColor
+
+        Item {
+            anchors.fill: parent
+            anchors.leftMargin: root.tab.isCustomer ? 20 : 0
+            anchors.topMargin: root.tab.isCustomer ? 20 : 0
+            anchors.rightMargin: root.tab.isCustomer ? 20 : 2
+
+            FigureChoice {
+                id: value
+                width: parent.width / 2
+                height: Math.max(implicitHeight, grouping.implicitHeight)
+                captionName: root.tab.prefix + "ValText"
+                caption: Lang.text("Showing")
+                choiceName: root.tab.prefix + "ValLabel"
+                choice: root.tab.chosenValue
+                onTapped: root.tab.GridValueTapped()
+            }
+            // Without the rule, the chosen value would seem to belong to the caption that follows it.
+            Rectangle {
+                anchors { left: value.right; verticalCenter: value.verticalCenter }
+                width: 1
+                height: 34
+                color: "#7F9BA8"
+            }
+            FigureChoice {
+                id: grouping
+                anchors { left: value.right; right: parent.right }
+                height: value.height
+                captionName: root.tab.prefix + "GrpText"
+                caption: Lang.text("Grouped by:")
+                choiceName: root.tab.prefix + "GrpLabel"
+                choice: root.tab.chosenGrouping
+                onTapped: root.tab.GroupByTapped()
+            }
+            DataGrid {
+                objectName: "grid"
+                anchors { fill: parent; topMargin: value.height }
+                focus: true
+                model: root.tab.grid
+                Accessible.name: root.tab.title
+                onCellDoubleTapped: (row, column) => root.tab.ZAVOgrid_CellDTapped(row, column)
+            }
+        }
+    }
+    FigureStatus {
+        tab: root.tab
+        messageName: root.tab.prefix + "ValText"
+        message: root.tab.emptyText
+    }
+}

@@ -1,0 +1,39 @@
+#include "app/Views/analysis/CellDrillDown.h"
+
+#include "service/session/Session.h"
+
+namespace zavo {
+
+CellDrillDown::CellDrillDown(const PageContext &context, Side side)
+    : Page(context, "Views/analysis/CellDrillDown")
+    , m_side(side)
+{
+}
+
+void CellDrillDown::OnAppearing()
+{
+    const bool isCustomer = m_side == Side::Customer;
+    const auto of = [this](auto field) { return [lines = CellTrans, field](int row) { return lines[row].*field; }; };
+    const NumberFormat money("C2");
+    const QColor blue(0x7A, 0xA9, 0xF7);
+    const QColor yellow(0xF2, 0xF0, 0xB0);
+
+    QList<DataGridColumn> columns{
+        {.caption = "trandate", .text = of(&Transaction::trandate), .background = blue, .deviceWidth = 100},
+        {.caption = isCustomer ? "prodname" : "custname", .text = of(&Transaction::name), .deviceWidth = 200},
+        {.caption = "smanid", .text = of(&Transaction::smanid), .deviceWidth = 100},
+        {.caption = "salevalue", .amount = of(&Transaction::salevalue), .format = money, .background = yellow},
+        {.caption = "salemargin", .amount = of(&Transaction::salemargin), .format = money, .background = yellow},
+        {.caption = "saleunits", .amount = of(&Transaction::saleunits), .format = NumberFormat("N2")},
+        {.caption = "saleperunit", .amount = of(&Transaction::saleperunit), .format = money, .background = yellow},
+        {.caption = "margpercent", .amount = of(&Transaction::margpercent), .format = NumberFormat("P2")},
+    };
+    if (!CellTrans.isEmpty()) {
+        const QStringList &headers = isCustomer ? session().ColumnDDTextHeaders : session().ColumnProdDDTextHeaders;
+        for (int column = 0; column < columns.size(); ++column)
+            columns[column].caption = headers.value(column, columns[column].caption);
+    }
+    m_model.setContent(std::move(columns), int(CellTrans.size()));
+}
+
+} // namespace zavo

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import ZavoDesk
+
+// A caption and, at the other end, what is chosen: a press on that opens its pick list.
+Item {
+    id: root
+
+    property alias captionName: caption.objectName
+    property alias caption: caption.text
+    property alias choiceName: choice.objectName
+    property alias choice: choice.text
+
+    signal tapped
+
+    implicitHeight: Math.max(50, row.implicitHeight + 8)
+
+    RowLayout {
+        id: row
+        anchors { left: parent.left; right: parent.right; margins: 8; verticalCenter: parent.verticalCenter }
+
+        PlainLabel {
+            id: caption
+            Layout.fillWidth: true
+            Layout.minimumWidth: Math.min(implicitWidth, row.width / 2)
+        }
+        StyledButton {
+            id: choice
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            style: Styles.pressLabelStyle
+            borderColor: "#7F9BA8"
+            Accessible.description: caption.text
+            onClicked: root.tapped()
+        }
+    }
+}

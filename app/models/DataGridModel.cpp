@@ -1,0 +1,75 @@
+#include "app/models/DataGridModel.h"
+
+#include <algorithm>
+
+namespace zavo {
+namespace {
+
+QStringList extremeAmounts(const DataGridColumn &column, int rows)
+{
+    Decimal lowest;
+    Decimal highest;
+    for (int row = 0; row < rows; ++row) {
+        const Decimal amount = column.amount(row);
+        if (amount > highest)
+            highest = amount;
+        else if (amount.sign() < 0 && amount < lowest)
+            lowest = amount;
+    }
+    QStringList texts{column.format.text(lowest), column.format.text(highest)};
+    // Digits are equally wide, except that fonts move the ones of "11" together.
+    for (QString &text : texts)
+        text.replace(u'1', u'0');
+    return texts;
+}
+
+/// Letters differ in width, so the text with the most of them need not be the widest.
+QStringList textsWithMostLetters(const DataGridColumn &column, int rows)
+{
+    constexpr int candidates = 20;
+    QStringList texts;
+    texts.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        texts.append(column.text(row));
+    const int kept = std::min(rows, candidates);
+    std::nth_element(texts.begin(), texts.begin() + kept, texts.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return texts.first(kept);
+}
+
+} // namespace
+
+void DataGridModel::setContent(QList<DataGridColumn> columns, int rows)
+{
+    const bool keepsRows = rows == m_rows && rows > 0;
+    if (!keepsRows)
+        beginResetModel();
+    m_columns = std::move(columns);
+    m_rows = rows;
+    if (keepsRows)
+        emit dataChanged(index(0), index(rows - 1));
+    else
+        endResetModel();
+    emit columnsChanged();
+}
+
+QStringList DataGridModel::cells(int row) const
+{
+    QStringList texts;
+    for (const DataGridColumn &column : m_columns)
+        texts.append(column.amount ? column.format.text(column.amount(row)) : column.text(row));
+    return texts;
+}
+
+QStringList DataGridModel::longestTexts(int column) const
+{
+    const DataGridColumn &content = m_columns[column];
+    return content.amount ? extremeAmounts(content, m_rows) : textsWithMostLetters(content, m_rows);
+}
+
+QVariant DataGridModel::data(const QModelIndex &index, int role) const
+{
+    return index.isValid() && role == CellsRole ? cells(index.row()) : QVariant();
+}
+
+} // namespace zavo

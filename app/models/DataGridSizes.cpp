@@ -1,0 +1,91 @@
+#include "app/models/DataGridSizes.h"
+
+#include "app/models/DataGridModel.h"
+
+#include <QFontMetricsF>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zavo {
+namespace {
+
+constexpr int narrowest = 40;
+
+int widthFor(const QStringList &texts, const QFontMetricsF &metrics)
+{
+    qreal widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // The spare pixels absorb the differences between measuring and drawing.
+    return qCeil(widest) + 2 * DataGridSizes::inset + 2;
+}
+
+} // namespace
+
+void DataGridSizes::measure(const DataGridModel &model, qreal density)
+{
+    constexpr int air = 10;
+    const QFontMetricsF metrics(font());
+    const QFontMetricsF captionMetrics(captionFont());
+    m_density = density;
+    m_lineHeight = qCeil(metrics.lineSpacing());
+
+    if (m_columns.size() != model.columns().size())
+        m_columns = QList<Column>(model.columns().size());
+    for (int index = 0; index < count(); ++index) {
+        const DataGridColumn &source = model.columns()[index];
+        const QStringList texts = model.longestTexts(index);
+        const int caption = widthFor({source.caption}, captionMetrics);
+
+        Column &column = m_columns[index];
+        column.content = widthFor(texts, metrics);
+        // A text can wrap, but an amount that lacks digits is another amount.
+        column.least = source.amount ? column.content : narrowest;
+        if (source.deviceWidth == 0) {
+            column.natural = std::max(column.content, caption) + air;
+        } else {
+            const int longestWord = widthFor(texts.join(u' ').split(u' '), metrics);
+            column.natural = std::max({scaled(source.deviceWidth), caption, longestWord});
+        }
+    }
+}
+
+int DataGridSizes::width(int column) const
+{
+    const Column &sizes = m_columns[column];
+    int width = sizes.chosen.value_or(sizes.natural);
+    // The frozen column must leave room for those that scroll.
+    if (column == 0)
+        width = std::min(width, m_viewWidth * (sizes.chosen ? 75 : 40) / 100);
+    return std::max(width, sizes.least);
+}
+
+int DataGridSizes::left(int column) const
+{
+    int sum = 0;
+    for (int before = 0; before < column; ++before)
+        sum += width(before);
+    return sum;
+}
+
+int DataGridSizes::rowHeight() const
+{
+    int lines = 1;
+    for (int column = 0; column < count(); ++column) {
+        // Words do not fill a line to its end.
+        if (m_columns[column].content > width(column))
+            lines = std::max(lines, qCeil(1.25 * m_columns[column].content / width(column)));
+    }
+    const auto heightOf = [this](int count) { return count * m_lineHeight + 2 * padding + 1; };
+    // On a dense display the greatest height would not hold a second line.
+    return std::clamp(heightOf(lines), scaled(50), std::max(scaled(60), heightOf(2)));
+}
+
+int DataGridSizes::scaled(int pixels) const
+{
+    return int(std::nearbyint(pixels / m_density));
+}
+
+} // namespace zavo
