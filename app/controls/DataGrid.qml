@@ -139,7 +139,7 @@ FocusScope {
         property DataGridCell cell
 
         parent: cell ?? root
-        visible: cell?.visible ?? false
+        wanted: cell?.visible ?? false
         text: cell?.text ?? ""
     }
 }

@@ -6,13 +6,18 @@ import ZavoDesk
 T.ToolTip {
     id: root
 
+    property bool wanted: false
+    // The tooltip's own delay would run on after its parent has left the window.
+    property alias wait: timer.interval
+
     y: (parent?.height ?? 0) + 4
     implicitWidth: Math.min(420, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     margins: 6
     padding: 6
-    delay: 700
     closePolicy: T.Popup.NoAutoClose
+
+    onWantedChanged: if (!wanted) close()
 
     contentItem: PlainLabel {
         text: root.text
@@ -21,5 +26,12 @@ T.ToolTip {
     background: Rectangle {
         radius: 4
         border.color: "#CCCCCC"
+    }
+
+    Timer {
+        id: timer
+        interval: 700
+        running: root.wanted && (root.parent?.Window.window ?? null) !== null
+        onTriggered: root.open()
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import ZavoDesk
 
 // A button that shows only an icon. Its text says what it does, to screen readers and in a tooltip.
@@ -8,11 +7,8 @@ Tappable {
 
     property string icon
     property int iconSize: 24
-    readonly property bool wantsTip: hovered && visible && text !== "" && Window.window !== null
 
     padding: 8
-
-    onWantsTipChanged: if (!wantsTip) tip.close()
 
     contentItem: Item {
         implicitWidth: root.iconSize
@@ -26,27 +22,8 @@ Tappable {
         }
     }
 
-    // The tooltip's own delay would run on after the button has left the window.
-    Timer {
-        interval: 700
-        running: root.wantsTip
-        onTriggered: tip.open()
-    }
-    T.ToolTip {
-        id: tip
-        y: root.height + 4
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        implicitHeight: implicitContentHeight + topPadding + bottomPadding
-        margins: 6
-        padding: 6
-        closePolicy: T.Popup.NoAutoClose
-        contentItem: PlainLabel {
-            text: root.text
-            font.pixelSize: Styles.micro
-        }
-        background: Rectangle {
-            radius: 4
-            border.color: "#CCCCCC"
-        }
+    Hint {
+        wanted: root.hovered && root.visible && root.text !== ""
+        text: root.text
     }
 }

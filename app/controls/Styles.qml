@@ -7,6 +7,8 @@ QtObject {
     readonly property color darkTintColor: "#333333"
     readonly property color captionColor: "#999999"
     readonly property color focusColor: "#1F5FD1"
+    readonly property color analysisColor: "#B7CCD5"
+    readonly property color analysisRuleColor: "#7F9BA8"
 
     // The named font sizes.
     readonly property int micro: 12

@@ -18,8 +18,8 @@ QString moneyPattern(const QLocale &region, int sign)
 /// QLocale knows the sign, but not where it goes.
 QString percentPattern(const QLocale &region)
 {
-    static const QList<QLocale::Language> spaced{QLocale::Czech,   QLocale::Danish,  QLocale::Finnish,
-                                                 QLocale::French,  QLocale::German,  QLocale::NorwegianBokmal,
+    static const QList<QLocale::Language> spaced{QLocale::Czech,   QLocale::Danish, QLocale::Finnish,
+                                                 QLocale::French,  QLocale::German, QLocale::NorwegianBokmal,
                                                  QLocale::Russian, QLocale::Swedish};
     if (region.language() == QLocale::Turkish)
         return region.percent() + "%1";

@@ -71,7 +71,8 @@ QString displayedName(const GridRow &row, const QString &display, const GridSide
 } // namespace
 
 ActivityTab::ActivityTab(PagePart &owner, const Subject &subject)
-    : FigureTab(owner, subject, {"ShowGrid", "Views/analysis/ActivityTab", Lang::Activity(), "invoice", "invoice_filled"})
+    : FigureTab(owner, subject,
+                {"ShowGrid", "Views/analysis/ActivityTab", Lang::Activity(), "invoice", "invoice_filled"})
 {
 }
 

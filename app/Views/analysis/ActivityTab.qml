@@ -33,7 +33,7 @@ FocusScope {
                 anchors { left: value.right; verticalCenter: value.verticalCenter }
                 width: 1
                 height: 34
-                color: "#7F9BA8"
+                color: Styles.analysisRuleColor
             }
             FigureChoice {
                 id: grouping

@@ -11,18 +11,23 @@ AnalysisPage::AnalysisPage(const PageContext &context, Subject subject, const An
     : BottomTabbedPage(context)
     , m_subject(std::move(subject))
     , m_items(*this, m_subject, analysis)
+    , m_activity(*this, m_subject)
+    , m_graph(*this, m_subject)
 {
     setTitle(m_subject.name);
 }
 
 QList<TabItemPage *> AnalysisPage::sharedTabs()
 {
-    return {&m_items};
+    return {&m_items, &m_activity, &m_graph};
 }
 
 void AnalysisPage::refreshTabs(Refresh refresh)
 {
-    if (refresh == Refresh::ItemsOnly)
+    m_activity.OnAppearing(refresh == Refresh::Full);
+    if (refresh == Refresh::Full)
+        m_graph.UpdateGraph();
+    else
         m_items.UpdateZAVOS();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Views/analysis/ActivityTab.h"
+#include "app/Views/analysis/GraphTab.h"
 #include "app/Views/analysis/ItemsTab.h"
 #include "app/Views/analysis/Subject.h"
 #include "app/shell/BottomTabbedPage.h"
@@ -43,6 +45,8 @@ private:
     Subject m_subject;
     bool ShowAllItems = true;
     ItemsTab m_items;
+    ActivityTab m_activity;
+    GraphTab m_graph;
 };
 
 } // namespace zavo

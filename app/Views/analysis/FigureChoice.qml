@@ -29,7 +29,7 @@ Item {
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
             style: Styles.pressLabelStyle
-            borderColor: "#7F9BA8"
+            borderColor: Styles.analysisRuleColor
             Accessible.description: caption.text
             onClicked: root.tapped()
         }

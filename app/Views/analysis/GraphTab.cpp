@@ -6,7 +6,8 @@
 namespace zavo {
 
 GraphTab::GraphTab(PagePart &owner, const Subject &subject)
-    : FigureTab(owner, subject, {"ShowGraph", "Views/analysis/GraphTab", Lang::Graph(), "analytics", "analytics_filled"})
+    : FigureTab(owner, subject,
+                {"ShowGraph", "Views/analysis/GraphTab", Lang::Graph(), "analytics", "analytics_filled"})
 {
 }
 

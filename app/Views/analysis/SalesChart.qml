@@ -35,7 +35,7 @@ Item {
                 labelsFont.pixelSize: Styles.micro
                 truncateLabels: false
                 gridVisible: false
-                color: "#7F9BA8"
+                color: Styles.analysisRuleColor
             }
             axisY: ValueAxis {
                 objectName: "valueAxis"
@@ -47,7 +47,7 @@ Item {
                 labelsFont.pixelSize: Styles.micro
                 truncateLabels: false
                 gridLineColor: "#DCE7EC"
-                color: "#7F9BA8"
+                color: Styles.analysisRuleColor
             }
 
             BarSet {
@@ -93,8 +93,8 @@ Item {
             Hint {
                 x: (month.width - width) / 2
                 y: -height
-                visible: month.visible && (Styles.showsFocus && months.activeFocus ? month.activeFocus : month.hovered)
-                delay: 0
+                wanted: month.visible && (Styles.showsFocus && months.activeFocus ? month.activeFocus : month.hovered)
+                wait: 50
                 text: month.text
             }
         }
