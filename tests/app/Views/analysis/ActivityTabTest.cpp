@@ -1,0 +1,233 @@
+#include "app/Views/analysis/CellDrillDown.h"
+#include "app/Views/analysis/CustTabs.h"
+#include "app/Views/analysis/ProdTabs.h"
+#include "tests/app/Views/analysis/FiguresTest.h"
+
+namespace zavo::test {
+
+using ActivityTabTest = FiguresTest;
+
+TEST_F(ActivityTabTest, ADrillDownAddsUpToItsCell)
+{
+    options().Option0 = "Currency.00";
+    for (const QString prefix : {"", "Prod"}) {
+        for (const QString months : {"6 Months", "12 Months", "24 Months"}) {
+            SCOPED_TRACE((prefix + months).toStdString());
+            options().Option5 = months;
+            options().Option7 = months == "12 Months" ? "1" : "0";
+            openTab("ShowGrid", prefix);
+            EXPECT_EQ(model().columns().size(), 1 + months.section(' ', 0, 0).toInt());
+            int row = 0;
+            while (line(row).at(2) == "$0.00")
+                ++row;
+            const QStringList shown = line(row);
+            const QString month = captions().at(2);
+            screenshots(prefix + "activity-" + months.left(2).trimmed());
+
+            doubleTap(row, 2);
+            ASSERT_TRUE(front<CellDrillDown>());
+            EXPECT_EQ(title(), shown[0] + " for " + month);
+            EXPECT_EQ(captions().mid(2, 2), QStringList({"Salesperson", "Value"}));
+            Decimal sum;
+            for (const Transaction &sale : front<CellDrillDown>()->CellTrans)
+                sum += sale.salevalue;
+            EXPECT_EQ(NumberFormat("C2").text(sum), shown[2]);
+            screenshots(prefix + "drill-down");
+            leave();
+            leave();
+        }
+    }
+}
+
+TEST_F(ActivityTabTest, ADrillDownFormatsItsLinesAndShowsAFailureAsOne)
+{
+    service.answer(GET(10), R"({"Table":[{"D":"2021-03-03T00:00:00","N":" Tea ","S":"AB","V":1234.565,"M":-2,"U":3,
+                                          "P":4.5,"%":12.5}]})");
+    openTab("ShowGrid");
+    doubleTap(0, 1);
+    EXPECT_THAT(line(0), ElementsAre("03-Mar", "Tea", "AB", "$1,234.57", "($2.00)", "3.00", "$4.50", "12.50%"));
+    EXPECT_EQ(cells(0)[1]->width(), 200);
+    leave();
+
+    service.fail(GET(10));
+    doubleTap(0, 1);
+    EXPECT_EQ(line(0).at(1), "Bad Data Connection");
+    EXPECT_THAT(captions(), ElementsAre("D", "N", "S", "V", "M", "U", "P", "%"));
+}
+
+TEST_F(ActivityTabTest, TheOptionsDecideNamesAndFormats)
+{
+    const struct
+    {
+        QString prefix;
+        UserOPTIONS options;
+        QStringList expected;
+    } cases[] = {
+        {"", {.Option0 = "Currency", .Option2 = "Name||Code", .Option6 = "x"}, {"Tea||T1", "$1,235"}},
+        {"", {.Option0 = "Currency.00", .Option2 = "Code", .Option6 = "1"}, {"T1", "$1,234.50"}},
+        {"", {.Option0 = "No Decimals", .Option2 = "Code", .Option7 = "1"}, {" Tea ", "1,235"}},
+        {"", {.Option2 = "Code||Name", .Option6 = "7", .Option7 = "5"}, {"T1||Tea", "1,234.50"}},
+        {"Prod", {.Option0 = "Currency", .Option1 = "0.00", .Option6 = "2", .Option9 = "Code"}, {" T1 ", "1,234.50"}},
+        {"Prod", {.Option1 = "0", .Option2 = "Code", .Option6 = "2"}, {" Tea ", "1,235"}},
+    };
+    for (const Endpoint read : {GET(13), GET(43)})
+        service.answer(read, gridReply({{" T1 ", " Tea ", "1234.5"}}));
+    for (const auto &each : cases) {
+        options() = each.options;
+        openTab("ShowGrid", each.prefix);
+        EXPECT_EQ(line(0).first(2), each.expected);
+        EXPECT_THAT(captions(), ElementsAre("Item", "Jul-21", "Aug-21", "Sep-21", "Oct-21", "Nov-21", "Dec-21"));
+        EXPECT_EQ(options(), each.options);
+        leave();
+    }
+}
+
+TEST_F(ActivityTabTest, ANameOpensItsPageUnlessItIsAGroups)
+{
+    openTab("ShowGrid");
+    const QString name = line(0).first();
+    doubleTap(0, 0);
+    ASSERT_TRUE(front<ProdTabs>());
+    EXPECT_EQ(title(), name);
+    click("ProdShowGridTab");
+    doubleTap(0, 0);
+    ASSERT_TRUE(front<CustTabs>());
+    leave();
+    leave();
+
+    click("GrpLabel");
+    pick(choices().at(1));
+    settle();
+    service.forgetCalls();
+    doubleTap(0, 0);
+    EXPECT_THAT(service.calls(), IsEmpty());
+    doubleTap(0, 1);
+    EXPECT_EQ(service.calls(GET(10)).at(0).para(4), "10");
+}
+
+TEST_F(ActivityTabTest, AChoiceIsSavedAndActsAfterTheActionsListToo)
+{
+    serve({{.Description = "An item", .Opptype = 1, .OppClass = "CS"}});
+    openCustomer();
+    tap("An item");
+    settle();
+    service.forgetCalls();
+    leave();
+    EXPECT_THAT(service.calls(GET(13)), IsEmpty());
+
+    click("ShowGridTab");
+    select("ValLabel", "Margin");
+    settle();
+    EXPECT_EQ(text("ValLabel"), "Margin");
+    EXPECT_EQ(service.calls(GET(13)).at(0).para(2), "1");
+    EXPECT_EQ(await(app->context().stores.options().GetCurrentUserOptions("demo@example.com")).Option6, "1");
+}
+
+TEST_F(ActivityTabTest, TheNewestRequestIsShownWithItsOwnGrouping)
+{
+    openTab("ShowGrid");
+    const QString heading = captions().first();
+    service.delay(GET(13));
+    click("GrpLabel");
+    const QStringList groupings = choices();
+    pick(groupings[1]);
+    service.waitUntilHeld(GET(13));
+
+    // The rows on screen are still the ungrouped ones.
+    service.stall(GET(10));
+    doubleClick(cells(0)[1]);
+    service.waitUntilHeld(GET(10));
+    EXPECT_EQ(service.calls(GET(10)).at(0).para(4), "0");
+
+    service.restore(GET(13));
+    select("GrpLabel", groupings[2]);
+    ASSERT_TRUE(eventually([&] { return captions().first() != heading; }));
+    const QStringList newest = captions() + line(0);
+    service.release(GET(13));
+    ASSERT_TRUE(eventually([&] { return app->ZAVOManager.pendingRequests() == 1; }));
+    EXPECT_EQ(captions() + line(0), newest);
+}
+
+TEST_F(ActivityTabTest, TheGridComesBackAfterNoActivityAndKeepsItsCaptionsOnAFailure)
+{
+    const auto reappear = [this] {
+        push<CellDrillDown>();
+        leave();
+    };
+    service.answer(GET(13), gridReply({}));
+    openTab("ShowGrid");
+    EXPECT_EQ(text("ValText"), "No Activity to Show");
+    EXPECT_FALSE(isShown("grid") || isShown("ValLabel") || isShown("GrpLabel"));
+
+    service.answer(GET(13), gridReply({{"T1", "Tea", "5"}}));
+    reappear();
+    EXPECT_EQ(text("ValText"), "Showing");
+    EXPECT_EQ(line(0).first(), "Tea");
+
+    service.fail(GET(13));
+    reappear();
+    EXPECT_EQ(line(0).first(2), QStringList({"Bad Data Connection", "$0"}));
+    EXPECT_EQ(captions().last(), "Dec-21");
+}
+
+TEST_F(ActivityTabTest, AProspectHasNeitherGridNorGraph)
+{
+    openCustomer("C0001", true);
+    click("ShowGridTab");
+    EXPECT_THAT(textsIn("ShowGrid"), ElementsAre("No Activity to Show"));
+    screenshot("prospect-activity");
+    click("ShowGraphTab");
+    EXPECT_THAT(textsIn("ShowGraph"), ElementsAre("No Activity to Graph"));
+}
+
+TEST_F(ActivityTabTest, ALargeGridMakesFewCellsAndFollowsTheKeyboard)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < 1000; ++row)
+        rows.append({QString::number(row), QString("A product with quite a long name, number %1").arg(row), "1"});
+    rows[998][2] = "-123456789012.5";
+    service.answer(GET(44), gridReply(rows, 24));
+    options().Option5 = "24 Months";
+    session().CurrentLang = "de-DE";
+    window().resize(480, 640);
+    openTab("ShowGrid");
+    click(cells(0)[1]);
+
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    render();
+    screenshot("activity-large");
+    const QQuickItem *current = window().activeFocusItem();
+    EXPECT_EQ(current->property("text"), "($123,456,789,013)");
+    EXPECT_FALSE(current->property("isCutShort").toBool());
+    EXPECT_GE(current->x(), cells(0)[0]->width());
+    EXPECT_LE(current->x() + current->width(), dataGrid()->width());
+    EXPECT_LT(withRole(QAccessible::Cell).size(), 80);
+
+    service.answer(GET(10), R"({"Table":[]})");
+    press(Qt::Key_Return);
+    settle();
+    screenshot("drill-down-empty");
+    EXPECT_EQ(service.calls(GET(10)).at(0).para(2), "998");
+    EXPECT_EQ(service.calls(GET(10)).at(0).para(3), "2022-11");
+    leave();
+    EXPECT_TRUE(shows("($123,456,789,013)")) << "The reload lost the user's place.";
+}
+
+TEST_F(ActivityTabTest, ADragResizesAColumnButNeverCutsAnAmount)
+{
+    service.answer(GET(13), gridReply({{"T1", "Tea", "1234567"}}));
+    openTab("ShowGrid");
+    const auto handle = [this](int column) { return withRole(QAccessible::ColumnHeader)[column]->childItems().last(); };
+    const qreal width = cells(0)[0]->width();
+    drag(handle(0), {60, 0});
+    EXPECT_EQ(cells(0)[0]->width(), width + 60);
+    EXPECT_EQ(cells(0)[1]->x(), width + 60);
+
+    drag(handle(1), {-70, 0});
+    EXPECT_LT(cells(0)[1]->width(), cells(0)[2]->width());
+    EXPECT_FALSE(cells(0)[1]->property("isCutShort").toBool());
+}
+
+} // namespace zavo::test
