@@ -16,7 +16,7 @@ struct DataGridColumn
     QString caption;
     std::function<QString(int)> text;
     std::function<Decimal(int)> amount;
-    NumberFormat format;
+    NumberFormat format = NumberFormat();
     QColor background = QColor(0xFC, 0xFB, 0xE0);
     int deviceWidth = 0; ///< In device pixels. With 0 the column is as wide as its content.
 };

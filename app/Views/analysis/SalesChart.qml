@@ -28,7 +28,7 @@ Item {
             barWidth: 0.75
 
             axisX: BarCategoryAxis {
-                objectName: "monthAxis"
+                id: monthAxis
                 categories: root.model.labels
                 labelsAngle: 90
                 labelsColor: Styles.darkTintColor
@@ -37,8 +37,8 @@ Item {
                 gridVisible: false
                 color: Styles.analysisRuleColor
             }
-            axisY: ValueAxis {
-                objectName: "valueAxis"
+            axisY: ValuesAxis {
+                id: valueAxis
                 min: root.model.lowest
                 max: root.model.highest
                 tickCount: root.model.tickCount

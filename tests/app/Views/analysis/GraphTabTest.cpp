@@ -1,5 +1,6 @@
 #include "tests/app/Views/analysis/FiguresTest.h"
 
+#include <QQmlContext>
 #include <QTest>
 
 namespace zavo::test {
@@ -13,7 +14,8 @@ struct GraphTabTest : FiguresTest
 
     QVariant axis(const QString &name, const char *property)
     {
-        return item("flexChart")->findChild<QObject *>(name)->property(property);
+        // The chart takes its axes out of the tree of objects, so they are found by their ids.
+        return qmlContext(item("flexChart")->childItems().first())->objectForName(name)->property(property);
     }
 };
 
