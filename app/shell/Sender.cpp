@@ -21,4 +21,11 @@ QCoro::Task<Outcome<NTFRecipient>> currentSender(ZavoItemManager *manager)
     co_return Outcome<NTFRecipient>{{}, failure};
 }
 
+int sourceIdOf(const Session &session, const NTFRecipient &sender)
+{
+    bool isNumber = false;
+    const int uid = session.CurrentUser.value_or(ZAVOUser()).uid.toInt(&isNumber);
+    return isNumber ? uid : sender.UserId;
+}
+
 } // namespace zavo

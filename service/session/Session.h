@@ -44,7 +44,7 @@ struct Session
     QString CurrentCustFilter; ///< The search text of the customers tab.
     bool CurrentCustIsProspect = false;
     QSet<QString> prospectIds; ///< The prospects among the customer names that were loaded last.
-    int UpdateCustList = 0; ///< 1 asks the main page to reload the names.
+    int UpdateCustList = 0;    ///< 1 asks the main page to reload the names.
 
     QString CurrentProdID;
     QString CurrentProdName;

@@ -110,7 +110,7 @@ QCoro::Task<> ActionListView::Zavo_Reminder()
 
     const auto notification = std::make_shared<NTF>();
     notification->NotificationID = NotificationMode::AboutItem;
-    notification->SourceID = session().CurrentUser.value_or(ZAVOUser{}).uid.toInt();
+    notification->SourceID = sourceIdOf(session(), sender.value);
     notification->Source = sender.value;
     notification->Sender = sender.value.Name;
     notification->Recipient = "";

@@ -44,6 +44,7 @@ void FourWayList::UpdateZAVOList(const QList<ZAVOStrings> &items)
     beginResetModel();
     ZAVOs = items;
     m_removed.clear();
+    m_heights.clear();
     m_openGroups.clear();
     m_shown.clear();
 
@@ -79,6 +80,12 @@ void FourWayList::remove(const ZAVOStrings &item)
     updateRows();
 }
 
+void FourWayList::resizeRow(int row, int height)
+{
+    m_heights[m_shown.at(row)] = height;
+    emit dataChanged(index(row), index(row), {RowHeightRole});
+}
+
 int FourWayList::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_shown.size());
@@ -96,6 +103,8 @@ QVariant FourWayList::data(const QModelIndex &index, int role) const
         return backColourOf(item);
     case TextColourRole:
         return textColourOf(item);
+    case RowHeightRole:
+        return m_heights.value(m_shown[index.row()]);
     default:
         return {};
     }
@@ -103,7 +112,10 @@ QVariant FourWayList::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> FourWayList::roleNames() const
 {
-    return {{TextRole, "description"}, {BackColourRole, "backColour"}, {TextColourRole, "textColour"}};
+    return {{TextRole, "description"},
+            {BackColourRole, "backColour"},
+            {TextColourRole, "textColour"},
+            {RowHeightRole, "rowHeight"}};
 }
 
 qint64 FourWayList::headerOf(const ZAVOStrings &item) const

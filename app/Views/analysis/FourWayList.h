@@ -4,6 +4,7 @@
 #include "service/records/Analysis.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,7 +20,7 @@ class FourWayList : public QAbstractListModel
     QML_UNCREATABLE("Belongs to a tab")
 
 public:
-    enum Role { TextRole = Qt::UserRole, BackColourRole, TextColourRole };
+    enum Role { TextRole = Qt::UserRole, BackColourRole, TextColourRole, RowHeightRole };
 
     FourWayList(Side side, const Platform &platform);
 
@@ -29,6 +30,8 @@ public:
     void toggleGroup(qint64 header);
     /// Takes the item out of view until the next update. It goes by content, as the rows may have moved meanwhile.
     void remove(const ZAVOStrings &item);
+    /// The height that the user has dragged a row to. A row is never lower than its text.
+    Q_INVOKABLE void resizeRow(int row, int height);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -48,6 +51,7 @@ private:
     QList<ZAVOStrings> ZAVOs;
     QList<qsizetype> m_shown; ///< Positions in ZAVOs, ascending.
     QSet<qsizetype> m_removed;
+    QHash<qsizetype, int> m_heights;
     QSet<qint64> m_openGroups;
 };
 

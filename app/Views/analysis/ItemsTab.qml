@@ -21,13 +21,14 @@ FocusScope {
             required property string description
             required property color backColour
             required property color textColour
+            required property int rowHeight
 
             text: description
             // The first row has the focus from the start, but is not selected before the user has touched the list.
             color: ListView.isCurrentItem && (root.tab.hasSelection || Styles.showsFocus) ? "#D3D3D3" : backColour
             horizontalPadding: 16
             verticalPadding: 8
-            minimumHeight: 44
+            minimumHeight: Math.max(44, rowHeight)
             onClicked: root.tab.ZAVOgrid_CellTapped(index)
             onContextRequested: root.tab.Grid_CreatingSelectionMenu(index)
 
@@ -41,6 +42,14 @@ FocusScope {
                 width: parent.width
                 height: 1
                 color: "#24000000"
+            }
+            MouseArea {
+                objectName: "rowResizeHandle"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 4
+                cursorShape: Qt.SplitVCursor
+                preventStealing: true
+                onPositionChanged: event => root.tab.list.resizeRow(row.index, mapToItem(row, 0, event.y).y)
             }
         }
     }

@@ -101,9 +101,7 @@ QCoro::Task<> NotificationsTab::compose()
     if (!user)
         co_return;
 
-    bool isNumber = false;
-    const int uid = session().CurrentUser.value_or(ZAVOUser()).uid.toInt(&isNumber);
-    edit({.SourceID = isNumber ? uid : user->UserId,
+    edit({.SourceID = sourceIdOf(session(), *user),
           .MessageHead = "",
           .MessageText = "",
           .Sender = user->Name,

@@ -52,6 +52,17 @@ TEST_F(AnalysisPageTest, GroupsOpenAndCloseWithTheirArrows)
     EXPECT_THAT(items(), ElementsAre("Empty➡", "Lone⬇", "c"));
 }
 
+TEST_F(AnalysisPageTest, ADragResizesARowAndOpensNothing)
+{
+    serve({{"first", 1}, {"second", 1}});
+    openCustomer();
+    const qreal height = row(grid(), "first")->height();
+    drag(item("rowResizeHandle"), {0, 60});
+    settle();
+    EXPECT_NEAR(row(grid(), "first")->height(), height + 60, 4);
+    EXPECT_EQ(row(grid(), "second")->height(), height);
+}
+
 TEST_F(AnalysisPageTest, ColoursRowsBySortOrderAndClass)
 {
     const QList<std::tuple<ZAVOStrings, QColor, QColor>> cases{
