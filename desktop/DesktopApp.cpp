@@ -6,7 +6,7 @@
 namespace zavo {
 
 DesktopApp::DesktopApp(const Settings &settings)
-    : m_properties(settings.dataFolder + "/properties.json")
+    : m_properties(settings.dataFolder + "/properties.json", PropertyFile::Writing::FromFirstSave)
     , m_preferences(settings.dataFolder + "/preferences.json")
     , m_keychain(settings.server)
     , m_specific(settings.pushChannel)
@@ -37,6 +37,10 @@ DesktopApp::~DesktopApp()
 
 void DesktopApp::OnLaunched()
 {
+    // The first frame does not wait for the disk.
+    connect(
+        &m_app.shell().window(), &QQuickWindow::frameSwapped, this, [this] { m_properties.save(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_app.shell().window().show();
     m_app.shell().window().requestActivate();
 }

@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
+#include <future>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -34,6 +37,13 @@ bool hasTerminal()
 #else
     return false;
 #endif
+}
+
+/// What Qt would otherwise load at the first text and the first picture, done while it loads its QML modules.
+void warmUp()
+{
+    QFontMetrics(QFont()).height();
+    QImageReader::supportedImageFormats();
 }
 
 int refuseToStart(const QString &reason)
@@ -75,6 +85,7 @@ int main(int argc, char **argv)
         if (!hasDisplay())
             return refuseToStart("There is no display to open the window on.");
 
+        const auto warmingUp = std::async(std::launch::async, warmUp);
         QGuiApplication::setWindowIcon(QIcon(":/ZavoDesk/Images/app_icon.svg"));
         zavo::DesktopApp desktop(settings);
         desktop.OnLaunched();

@@ -13,7 +13,7 @@ Item {
     Image {
         anchors.fill: parent
         source: ImageResourceExtension.ProvideValue(root.name)
-        sourceSize.width: Math.max(1, width)
+        // Given both sides, Qt would draw it large enough to cover them, and again for each side that changes.
         sourceSize.height: Math.max(1, height)
         fillMode: Image.PreserveAspectFit
     }

@@ -6,8 +6,9 @@
 
 namespace zavo {
 
-PropertyFile::PropertyFile(QString path)
+PropertyFile::PropertyFile(QString path, Writing writing)
     : m_path(std::move(path))
+    , m_writing(writing)
 {
     if (QFile file(m_path); file.open(QIODevice::ReadOnly))
         m_values = m_saved = QJsonDocument::fromJson(file.readAll()).object();
@@ -26,17 +27,20 @@ QVariant PropertyFile::value(const QString &key) const
 void PropertyFile::setValue(const QString &key, const QVariant &value)
 {
     m_values[key] = QJsonValue::fromVariant(value);
-    save();
+    if (m_writing == Writing::AtOnce)
+        save();
 }
 
 void PropertyFile::remove(const QString &key)
 {
     m_values.remove(key);
-    save();
+    if (m_writing == Writing::AtOnce)
+        save();
 }
 
 void PropertyFile::save()
 {
+    m_writing = Writing::AtOnce;
     if (m_values == m_saved)
         return;
     QSaveFile file(m_path);

@@ -3,7 +3,6 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace zavo {
@@ -19,6 +18,17 @@ constexpr int storedBits = 128;
 Integer powerOfTen(int power)
 {
     return pow(Integer(10), unsigned(power));
+}
+
+/// Nothing when it does not fit.
+std::optional<quint64> timesPowerOfTen(quint64 number, int power)
+{
+    for (; power > 0; --power) {
+        if (number > std::numeric_limits<quint64>::max() / 10)
+            return std::nullopt;
+        number *= 10;
+    }
+    return number;
 }
 
 bool isDigit(char character)
@@ -192,23 +202,17 @@ Decimal Decimal::operator+(const Decimal &other) const
     return Wide{Wide::of(*this).unitsAt(places) + Wide::of(other).unitsAt(places), places}.stored();
 }
 
-std::optional<qint64> Decimal::smallUnitsAt(int places) const
-{
-    static constexpr qint64 powers[] = {1, 10, 100, 1'000, 10'000, 100'000};
-    constexpr quint64 largest = std::numeric_limits<qint64>::max() / powers[std::size(powers) - 1];
-    if (m_high != 0 || m_low > largest || places - m_scale >= std::ssize(powers))
-        return std::nullopt;
-    return (m_negative ? -1 : 1) * qint64(m_low) * powers[places - m_scale];
-}
-
 std::strong_ordering Decimal::operator<=>(const Decimal &other) const
 {
+    if (sign() != other.sign())
+        return sign() <=> other.sign();
+
+    // A grid compares all its amounts before it is drawn, and nearly all of them are small enough for one word.
     const int places = std::max(m_scale, other.m_scale);
-    // A grid compares all its amounts before its first frame, and everyday ones need no wide arithmetic.
-    const auto mine = smallUnitsAt(places);
-    const auto theirs = other.smallUnitsAt(places);
+    const auto mine = m_high == 0 ? timesPowerOfTen(m_low, places - m_scale) : std::nullopt;
+    const auto theirs = other.m_high == 0 ? timesPowerOfTen(other.m_low, places - other.m_scale) : std::nullopt;
     if (mine && theirs)
-        return *mine <=> *theirs;
+        return m_negative ? *theirs <=> *mine : *mine <=> *theirs;
     return Wide::of(*this).unitsAt(places).compare(Wide::of(other).unitsAt(places)) <=> 0;
 }
 

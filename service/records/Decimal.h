@@ -42,9 +42,6 @@ public:
 private:
     struct Wide;
 
-    /// The number times 10^places, when that is sure to fit. There must be no fewer places than the number has.
-    std::optional<qint64> smallUnitsAt(int places) const;
-
     // Kept without trailing zeros, so equal numbers have equal members. The 32 spare bits give sums room to grow.
     quint64 m_low = 0;
     quint64 m_high = 0;

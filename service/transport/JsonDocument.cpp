@@ -74,26 +74,39 @@ Scalar readToken(od::value value)
     refuse("A value is misspelt.");
 }
 
+void visitOnlyElement(od::document &document, const std::function<void(od::value)> &visit)
+{
+    int count = 0;
+    for (od::value value : document.get_array()) {
+        if (++count > 1)
+            refuse("Something follows its end.");
+        visit(value);
+    }
+    if (count == 0)
+        refuse("It is empty.");
+}
+
 } // namespace
 
-void Document::read(QByteArrayView text, const std::function<void(od::value)> &visit)
+void Document::read(const QByteArray &text, const std::function<void(od::value)> &visit)
 {
     // In an array of its own, a lone scalar is a value like any other.
-    m_text = simdjson::padded_string(std::size_t(text.size()) + 2);
-    m_text.data()[0] = '[';
-    *std::copy(text.begin(), text.end(), m_text.data() + 1) = ']';
+    const QByteArrayView content = QByteArrayView(text).trimmed();
+    const bool isObject = content.startsWith('{') && content.endsWith('}');
+    m_text = isObject ? text : '[' + text + ']';
+
+    // simdjson reads beyond the end. A body that grew piece by piece nearly always has the room, and is not copied.
+    const qsizetype padded = m_text.size() + qsizetype(simdjson::SIMDJSON_PADDING);
+    if (m_text.size() + m_text.data_ptr().freeSpaceAtEnd() < padded)
+        m_text.reserve(padded);
 
     try {
-        od::document document = m_parser.iterate(m_text);
-        int count = 0;
-        for (od::value value : document.get_array()) {
-            if (++count > 1)
-                break;
-            visit(value);
-        }
-        if (count == 0)
-            refuse("It is empty.");
-        if (count > 1 || document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+        od::document document = m_parser.iterate(m_text.constData(), std::size_t(m_text.size()), std::size_t(padded));
+        if (isObject)
+            visit(document.get_value());
+        else
+            visitOnlyElement(document, visit);
+        if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
             refuse("Something follows its end.");
     } catch (const simdjson::simdjson_error &error) {
         refuse(error.what());

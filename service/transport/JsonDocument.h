@@ -2,7 +2,7 @@
 
 #include "service/transport/Cell.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
 
 #include <simdjson.h>
 
@@ -26,10 +26,10 @@ class Document
 {
 public:
     /// Hands the document's one value to the visitor. Throws an Error when the text is not JSON.
-    void read(QByteArrayView text, const std::function<void(od::value)> &visit);
+    void read(const QByteArray &text, const std::function<void(od::value)> &visit);
 
 private:
-    simdjson::padded_string m_text;
+    QByteArray m_text;
     od::parser m_parser;
 };
 

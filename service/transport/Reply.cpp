@@ -43,7 +43,7 @@ std::optional<Table> readTable(std::string_view name, od::value value)
 }
 
 /// Gives the content of a document that is a lone string.
-std::optional<QByteArray> readTables(json::Document &document, QByteArrayView text, std::vector<Table> &tables)
+std::optional<QByteArray> readTables(json::Document &document, const QByteArray &text, std::vector<Table> &tables)
 {
     std::optional<QByteArray> loneString;
     document.read(text, [&](od::value root) {
@@ -101,7 +101,7 @@ void writeIndented(od::value value, int depth, std::string &out)
 
 } // namespace
 
-Reply::Reply(QByteArrayView text)
+Reply::Reply(const QByteArray &text)
     : m_document(std::make_unique<json::Document>())
 {
     // The tables may come wrapped in a JSON string.
@@ -127,7 +127,7 @@ const Table &Reply::tableAt(std::size_t position) const
     return m_tables[position];
 }
 
-QString indentedJson(QByteArrayView text)
+QString indentedJson(const QByteArray &text)
 {
     std::string out;
     json::Document().read(text, [&out](od::value root) { writeIndented(root, 0, out); });

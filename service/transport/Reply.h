@@ -2,7 +2,7 @@
 
 #include "service/transport/Table.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -20,7 +20,7 @@ class Reply
 {
 public:
     /// Throws an Error when the text is not JSON in UTF-8.
-    explicit Reply(QByteArrayView text);
+    explicit Reply(const QByteArray &text);
     ~Reply();
 
     // These throw an Error when there is no such table or row.
@@ -36,6 +36,6 @@ private:
 
 /// The JSON indented, with its order and digits kept. A lone string comes back without its quotes. Throws an Error
 /// when the text is not JSON in UTF-8.
-QString indentedJson(QByteArrayView text);
+QString indentedJson(const QByteArray &text);
 
 } // namespace zavo

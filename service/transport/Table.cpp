@@ -2,8 +2,6 @@
 
 #include "service/transport/Failure.h"
 
-#include <algorithm>
-
 namespace zavo {
 
 namespace {
@@ -41,7 +39,7 @@ Row Table::row(std::size_t index) const
     if (index >= rowCount())
         throw Error("The reply's table has too few rows.");
     const std::size_t end = index + 1 < rowCount() ? m_rowStarts[index + 1] : m_entries.size();
-    return {*this, std::span(m_entries).subspan(m_rowStarts[index], end - m_rowStarts[index])};
+    return {*this, m_rowStarts[index], end};
 }
 
 std::optional<std::size_t> Table::findColumn(std::string_view name) const
@@ -75,13 +73,14 @@ Cell Row::at(std::size_t position) const
     if (position >= m_table.m_columns.size())
         throw Error("The reply's table has too few columns.");
 
-    const auto isWanted = [position](const Table::Entry &entry) { return entry.column == position; };
-    const bool isInPlace = position < m_entries.size() && isWanted(m_entries[position]);
-    const auto entry = isInPlace ? m_entries.begin() + qsizetype(position)
-                                 : std::find_if(m_entries.begin(), m_entries.end(), isWanted);
-    if (entry == m_entries.end())
-        return {Cell::Kind::Null, {}, m_table.m_columns[position]};
-    return {entry->kind, {entry->content, entry->size}, m_table.m_columns[position]};
+    // Nearly always the cell stands in its column's place.
+    const auto &entries = m_table.m_entries;
+    const bool isInPlace = m_start + position < m_end && entries[m_start + position].column == position;
+    for (std::size_t index = isInPlace ? m_start + position : m_start; index < m_end; ++index) {
+        if (const Table::Entry &entry = entries[index]; entry.column == position)
+            return {entry.kind, {entry.content, entry.size}, m_table.m_columns[position]};
+    }
+    return {Cell::Kind::Null, {}, m_table.m_columns[position]};
 }
 
 } // namespace zavo

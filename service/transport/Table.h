@@ -6,8 +6,8 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <deque>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,7 +57,7 @@ private:
     std::string_view m_name;
     std::vector<std::string_view> m_columns;
     std::unordered_map<std::string_view, std::size_t> m_columnPositions;
-    std::vector<Entry> m_entries;
+    std::deque<Entry> m_entries; ///< A vector would copy megabytes as it grows.
     std::vector<std::size_t> m_rowStarts;
     /// Every row is asked for the same few names.
     mutable std::vector<std::pair<std::string, std::optional<std::size_t>>> m_lookups;
@@ -75,14 +75,16 @@ public:
 private:
     friend class Table;
 
-    Row(const Table &table, std::span<const Table::Entry> entries)
+    Row(const Table &table, std::size_t start, std::size_t end)
         : m_table(table)
-        , m_entries(entries)
+        , m_start(start)
+        , m_end(end)
     {
     }
 
     const Table &m_table;
-    std::span<const Table::Entry> m_entries;
+    std::size_t m_start; ///< Among the table's entries.
+    std::size_t m_end;
 };
 
 template<typename Record, typename Convert>

@@ -58,7 +58,7 @@ void convertReply(const Reply &reply)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArrayView bytes(data, qsizetype(size));
+    const QByteArray bytes = QByteArrayView(data, qsizetype(size)).toByteArray();
     attempt([&] { indentedJson(bytes); });
     attempt([&] { convertReply(Reply(bytes)); });
     return 0;

@@ -51,8 +51,25 @@ TEST(Decimal, CalculatesExactly)
     EXPECT_EQ((largest + largest).toString(), "158456325028528675187087900670");
     EXPECT_EQ(number("0.125").shifted(2), number("12.5"));
     EXPECT_EQ(Decimal(-3).shifted(2).abs(), Decimal(300));
-    EXPECT_LT(number("-10"), number("-9.99"));
     EXPECT_EQ(number("-1.5").toDouble(), -1.5);
+}
+
+TEST(Decimal, OrdersNumbersOfAnySizeAndScale)
+{
+    const std::vector<Decimal> rising{number("-18446744073709551616"),
+                                      number("-10"),
+                                      number("-9.99"),
+                                      number("0"),
+                                      number("1e-28"),
+                                      number("0.5"),
+                                      number("2"),
+                                      number("1844674407370955162"),
+                                      number("18446744073709551615"),
+                                      number("18446744073709551616")};
+    for (std::size_t left = 0; left < rising.size(); ++left) {
+        for (std::size_t right = 0; right < rising.size(); ++right)
+            EXPECT_TRUE((rising[left] <=> rising[right]) == (left <=> right)) << left << " and " << right;
+    }
 }
 
 } // namespace

@@ -39,6 +39,15 @@ TEST(Reply, ReadsTablesWrappedInAString)
     EXPECT_EQ(Reply(R"("{\"Table\":[{\"c\":1}]}")").firstRow()["c"].toInt(), 1);
 }
 
+TEST(Reply, KeepsItsTextWhenTheBodyChanges)
+{
+    QByteArray body = R"( {"Table":[{"c":"kept"}]} )";
+    body.reserve(1000);
+    const Reply reply(body);
+    body.fill('x');
+    EXPECT_EQ(reply.firstRow()["c"].text(), "kept");
+}
+
 TEST(Reply, RefusesWhatIsNotJsonEvenWhereNothingIsRead)
 {
     for (const QByteArray value : {"01", "1.", "-", "1e", "1x", "+1", "nul", "nullx", "True", "[1,]", "[1 2]",
@@ -47,7 +56,7 @@ TEST(Reply, RefusesWhatIsNotJsonEvenWhereNothingIsRead)
         EXPECT_THROW(Reply{text}, Error) << value.toStdString();
         EXPECT_THROW(indentedJson(text), Error) << value.toStdString();
     }
-    for (const char *text : {"", " ", "{},{}", "{}],[{}", "{}]", "]", "{}{}", "{", "1,", "\""})
+    for (const char *text : {"", " ", "{},{}", "{}],[{}", "{}]", "]", "{}{}", "{}}", R"({"a":{})", R"({"a":[{})", "{", "1,", "\""})
         EXPECT_THROW(Reply{text}, Error) << text;
 }
 

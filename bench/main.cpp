@@ -1,0 +1,42 @@
+#include "bench/Benchmarks.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <string>
+
+using namespace zavo::bench;
+
+// One benchmark a process: a heap that another has grown would hide a leak and flatter an allocation.
+int main(int argc, char **argv)
+{
+    const std::map<std::string, double (*)()> benchmarks{
+        {"decode", decode}, {"search", search}, {"start", start}, {"memory", memory}, {"grid", grid}, {"leak", leak},
+    };
+    const auto chosen = argc == 2 ? benchmarks.find(argv[1]) : benchmarks.end();
+    if (chosen == benchmarks.end()) {
+        std::fputs("Usage: zavo-bench decode|search|start|memory|grid|leak\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    qunsetenv("DISPLAY");
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QLocale::setDefault(QLocale("en_US"));
+    const QApplication application(argc, argv);
+    try {
+        std::printf("%s %.2f\n", chosen->first.c_str(), chosen->second());
+        return EXIT_SUCCESS;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "zavo-bench: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
