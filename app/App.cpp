@@ -117,6 +117,12 @@ QCoro::Task<> App::openProduct(QString id, QString name)
     return openAnalysis({Side::Product, std::move(id), std::move(name)});
 }
 
+void App::openCustomerAtOnce(const QString &id, const QString &name, bool isProspect)
+{
+    Lang::setUiCulture(ZAVOManager.session().CurrentLang);
+    push<CustTabs>(Subject{Side::Customer, id, name, isProspect}, Analysis());
+}
+
 QCoro::Task<> App::openAnalysis(Subject subject)
 {
     const QPointer<Page> opener = m_shell.navigation().top();

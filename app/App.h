@@ -32,6 +32,7 @@ public:
     void openAddUser() override;
     QCoro::Task<> openCustomer(QString id, QString name, std::optional<bool> isProspect = {}) override;
     QCoro::Task<> openProduct(QString id, QString name) override;
+    void openCustomerAtOnce(const QString &id, const QString &name, bool isProspect) override;
     void openNotification(std::shared_ptr<NTF> notification) override;
     void openNote(const NoteEditing &editing) override;
     void openReminder(const std::optional<Reminder> &reminder) override;

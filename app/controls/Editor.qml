@@ -12,7 +12,9 @@ FocusScope {
     property alias placeholderText: area.placeholderText
     property alias color: area.color
     property alias font: area.font
-    property alias readOnly: area.readOnly
+    property bool readOnly: false
+    // Takes no input for a moment, and keeps its look.
+    property bool frozen: false
     // The height that shows all of the text.
     readonly property real textHeight: area.contentHeight + area.topPadding + area.bottomPadding + 2
 
@@ -25,7 +27,8 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: 4
-        border.color: area.activeFocus ? Styles.focusColor : "#DEDEDE"
+        color: root.readOnly ? "#F2F3F5" : "white"
+        border.color: area.activeFocus && (!root.readOnly || Styles.showsFocus) ? Styles.focusColor : "#DEDEDE"
     }
     Flickable {
         anchors.fill: parent
@@ -44,6 +47,7 @@ FocusScope {
             activeFocusOnTab: true
             padding: 8
             rightPadding: 14
+            readOnly: root.readOnly || root.frozen
             text: root.value
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
@@ -55,6 +59,8 @@ FocusScope {
             font.pixelSize: Styles.body
 
             Accessible.name: placeholderText
+            Accessible.editable: !readOnly
+            Accessible.readOnly: readOnly
 
             Component.onCompleted: isReady = true
             onTextChanged: if (isReady) root.edited(text)
@@ -66,7 +72,7 @@ FocusScope {
                 x: area.leftPadding
                 y: area.topPadding
                 width: area.width - area.leftPadding - area.rightPadding
-                visible: area.length === 0 && area.preeditText === "" && !area.readOnly
+                visible: area.length === 0 && area.preeditText === "" && !root.readOnly
                 text: area.placeholderText
                 color: Styles.captionColor
                 font: area.font

@@ -71,6 +71,16 @@ QCoro::Task<std::optional<int>> Dialogs::menu(QStringList entries)
     return choose(entries, Placement::InPlace);
 }
 
+QCoro::Task<bool> Dialogs::offerDelete()
+{
+    std::optional<int> picked;
+    const auto menu = std::make_shared<PickElementPopupPage>(QVariantList{"Delete"},
+                                                             std::bind_front(rememberRow, &picked), Placement::InPlace);
+    menu->isDestructive = true;
+    co_await show(menu);
+    co_return picked.has_value();
+}
+
 QCoro::Task<std::optional<QDate>> Dialogs::pickDate(QString title, QDate date)
 {
     const auto calendar = std::make_shared<CalendarPopup>(title, date);

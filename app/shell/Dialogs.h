@@ -34,6 +34,8 @@ public:
     QCoro::Task<std::optional<int>> pick(QStringList items);
     /// The position of the chosen context action. An empty menu does not open.
     QCoro::Task<std::optional<int>> menu(QStringList entries);
+    /// The menu of a row that can only be deleted. True when the user chose that.
+    QCoro::Task<bool> offerDelete();
     /// The day picked in a calendar that opens on the given one.
     QCoro::Task<std::optional<QDate>> pickDate(QString title, QDate date);
 

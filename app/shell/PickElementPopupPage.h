@@ -23,6 +23,7 @@ class PickElementPopupPage : public zavo::PopupPage
     QML_NAMED_ELEMENT(PickElementPopupPageModel)
     QML_UNCREATABLE("Made by Dialogs")
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
+    Q_PROPERTY(bool isDestructive MEMBER isDestructive CONSTANT)
 
 public:
     enum class Placement {
@@ -38,6 +39,8 @@ public:
 
     Q_INVOKABLE void TapGestureRecognizer_Tapped(int row);
     Q_INVOKABLE void CloseBtn_Clicked() { close(); }
+
+    bool isDestructive = false; ///< Shows the rows in a warning colour.
 
 private:
     QList<PickerItemContainer> m_rows;

@@ -23,6 +23,7 @@ ItemList {
         text: modelData
         contentItem: PlainLabel {
             text: row.text
+            color: root.page.isDestructive ? "#C62828" : Styles.darkTintColor
             font.pixelSize: Styles.small
             Accessible.ignored: true
         }

@@ -47,6 +47,9 @@ public:
     virtual QCoro::Task<> openCustomer(QString id, QString name, std::optional<bool> isProspect = {}) = 0;
     virtual QCoro::Task<> openProduct(QString id, QString name) = 0;
 
+    /// Without reading the analysis items.
+    virtual void openCustomerAtOnce(const QString &id, const QString &name, bool isProspect) = 0;
+
     virtual void openNotification(std::shared_ptr<NTF> notification) = 0;
     virtual void openNote(const NoteEditing &editing) = 0;
     /// Without a reminder the page creates one.

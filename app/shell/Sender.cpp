@@ -28,4 +28,25 @@ int sourceIdOf(const Session &session, const NTFRecipient &sender)
     return isNumber ? uid : sender.UserId;
 }
 
+QCoro::Task<Outcome<int>> markOwnSide(ZavoItemManager *manager, NTF notification, int userId, int status)
+{
+    const bool asRecipient = status >= NotificationStatus::Unread;
+    co_return co_await manager->UpdateNTFStatus(
+        notification.NotificationID, asRecipient ? notification.SourceID : userId, asRecipient ? userId : 0, status);
+}
+
+int deletedStatusOf(const NTF &notification)
+{
+    using namespace NotificationStatus;
+    return notification.StatusID >= Unread ? DeletedByRecipient : DeletedBySender;
+}
+
+QString recipientText(const QList<NTFRecipient> &recipients)
+{
+    QString text = "";
+    for (const NTFRecipient &recipient : recipients)
+        text += recipient.Name + "; ";
+    return text;
+}
+
 } // namespace zavo

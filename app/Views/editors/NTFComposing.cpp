@@ -1,5 +1,7 @@
 #include "app/Views/editors/NTFComposing.h"
 
+#include "app/shell/Sender.h"
+
 #include <functional>
 
 namespace zavo {
@@ -33,7 +35,7 @@ QStringList namesOf(const QList<NTFRecipient> &recipients)
 void setRecipients(NTF &notification, QList<NTFRecipient> recipients)
 {
     recipients.removeIf(std::not_fn(isUser));
-    notification.Recipient = recipients.isEmpty() ? QString("") : namesOf(recipients).join("; ") + "; ";
+    notification.Recipient = recipientText(recipients);
     notification.SendRecipients = std::move(recipients);
 }
 

@@ -91,7 +91,8 @@ FocusScope {
                 Layout.fillWidth: true
                 implicitHeight: Math.max(40, Math.min(textHeight, 80))
                 focus: root.editable
-                readOnly: !root.editable || root.page.busy.active
+                readOnly: !root.editable
+                frozen: root.page.busy.active
                 placeholderText: "Title"
                 color: "black"
                 font.bold: true
@@ -108,7 +109,8 @@ FocusScope {
                 objectName: "MessageText"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                readOnly: !root.editable || root.page.busy.active
+                readOnly: !root.editable
+                frozen: root.page.busy.active
                 placeholderText: "Message"
                 value: root.page.text
                 onEdited: text => root.page.text = text

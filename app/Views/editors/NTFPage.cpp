@@ -92,11 +92,16 @@ QString NTFPage::product() const
     return relatedName(ThisNTF->ProdID, ThisNTF->ProdName);
 }
 
-EditorPage::Attempt NTFPage::write()
+NTF NTFPage::withStoredId() const
 {
     NTF stored = *ThisNTF;
     stored.NotificationID = m_id;
-    const auto id = co_await manager().UpdateCreateNTF(stored);
+    return stored;
+}
+
+EditorPage::Attempt NTFPage::write()
+{
+    const auto id = co_await manager().UpdateCreateNTF(withStoredId());
     const auto failure = failureOf(id);
     if (!failure)
         m_id = id.value;
@@ -154,9 +159,7 @@ EditorPage::Attempt NTFPage::saveDraft()
 
 EditorPage::Attempt NTFPage::remove()
 {
-    const bool isReceived = ThisNTF->StatusID >= NotificationStatus::Unread;
-    const auto failure =
-        co_await setStatus(isReceived ? NotificationStatus::DeletedByRecipient : NotificationStatus::DeletedBySender);
+    const auto failure = co_await setStatus(deletedStatusOf(*ThisNTF));
     if (!failure) {
         letGo();
         navigation().close(this);
@@ -201,10 +204,7 @@ EditorPage::Attempt NTFPage::setStatus(int status)
     const auto self = co_await currentSender(&manager());
     if (const auto failure = self.failure ? self.failure : checkUser())
         co_return failure;
-    const bool asRecipient = status >= NotificationStatus::Unread;
-    const int senderId = asRecipient ? ThisNTF->SourceID : self.value.UserId;
-    const int recipientId = asRecipient ? self.value.UserId : 0;
-    co_return failureOf(co_await manager().UpdateNTFStatus(m_id, senderId, recipientId, status));
+    co_return failureOf(co_await markOwnSide(&manager(), withStoredId(), self.value.UserId, status));
 }
 
 QCoro::Task<> NTFPage::follow(Compose compose)

@@ -58,6 +58,7 @@ private:
     QString customer() const;
     QString product() const;
 
+    NTF withStoredId() const;
     Attempt write() override;
     bool hasSomethingToLose() const override;
     void OnRescued() override;

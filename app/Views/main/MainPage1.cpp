@@ -21,7 +21,7 @@ MainPage1::MainPage1(const PageContext &context)
     , CustPage(*this, Side::Customer, m_options)
     , ProdPage(*this, Side::Product, m_options)
     , NTFPage(*this)
-    , SettingsPage(*this, m_options)
+    , SettingsPage(*this, m_options, *CustPage.loading())
 {
     hideBackButton();
     setTabs({&CustPage, &ProdPage, &NTFPage, &SettingsPage});

@@ -34,13 +34,15 @@ void MainPage1::HandlerOfProdTopOppsButton()
 void MainPage1::Fav_ItemTapped(const std::optional<CustList> &customer)
 {
     if (customer)
-        CustPage.goToItem(*customer);
+        run(Catalogue::of(Side::Customer).open(routes(), *customer));
 }
 
 void MainPage1::OnSelectedIndexChanged(const QList<CustList> &suggestions, int selectedIndex)
 {
-    if (selectedIndex >= 0)
-        CustPage.goToItem(suggestions[selectedIndex]);
+    if (selectedIndex < 0)
+        return;
+    const CustList &customer = suggestions[selectedIndex];
+    routes().openCustomerAtOnce(customer.Cid, customer.Cname, isProspectColour(customer.BGColor));
 }
 
 void MainPage1::HandlerOfReminderSelectedItem(const Reminder &reminder)

@@ -63,9 +63,9 @@ QString NameTab::nameOf(const QString &code) const
 
 void NameTab::refresh()
 {
-    const bool isFlagged = std::exchange(session().*m_catalogue.reloadFlag, 0) == 1;
-    if (m_needsNames || isFlagged)
+    if (takeReloadFlag() || m_needsNames)
         reload();
+    run(reloadAfterSaves());
     if (hasStoredSearch()) {
         setFieldText(storedSearch().trimmed());
         filter(m_fieldText);
@@ -101,7 +101,7 @@ void NameTab::HandlerOfSearchButton(const QString &text)
 void NameTab::HandlerOfSelectedItem(int row)
 {
     const NameEntry &entry = m_all[m_shown.positionOf(row)];
-    goToItem({entry.CID, entry.Name, entry.BackgroundColor, entry.TextColor});
+    run(openItem({entry.CID, entry.Name, entry.BackgroundColor, entry.TextColor}));
 }
 
 void NameTab::GoToNewProspect()
@@ -112,6 +112,11 @@ void NameTab::GoToNewProspect()
 bool NameTab::hasArrows() const
 {
     return platform().isWindows();
+}
+
+bool NameTab::takeReloadFlag()
+{
+    return std::exchange(session().*m_catalogue.reloadFlag, 0) == 1;
 }
 
 QString &NameTab::storedSearch() const
@@ -167,6 +172,14 @@ QCoro::Task<> NameTab::load()
     if (isCustomers() && !names.failure)
         session().prospectIds = prospectsAmong(names.value);
     show(names.value);
+}
+
+/// The user may be back before a prospect is created or deleted.
+QCoro::Task<> NameTab::reloadAfterSaves()
+{
+    co_await savesFinished();
+    if (page().isInFront() && takeReloadFlag())
+        reload();
 }
 
 QCoro::Task<> NameTab::chooseList()

@@ -27,6 +27,8 @@ public:
     NameTab(PagePart &owner, Side side, DisplayOptions &options);
 
     NameSearchModel *names() { return &m_shown; }
+    /// Drives the indicator.
+    Busy *loading() { return &m_loading; }
     /// The shown text of a loaded code, or the empty text.
     QString nameOf(const QString &code) const;
 
@@ -44,7 +46,6 @@ public:
     void GoToFavorites() { goToList(m_catalogue.favourites); }
     void GoToNewProspect();
     void goToList(const RankedList &list) { run(openList(list)); }
-    void goToItem(const CustList &item) { run(openItem(item)); }
 
 signals:
     void fieldTextChanged();
@@ -53,9 +54,9 @@ signals:
 private:
     bool isCustomers() const { return m_catalogue.side == Side::Customer; }
     bool hasArrows() const;
-    Busy *loading() { return &m_loading; }
     Busy *opening() { return &m_opening; }
 
+    bool takeReloadFlag();
     QString &storedSearch() const;
     void setFieldText(const QString &text);
     void filter(const QString &query);
@@ -63,6 +64,7 @@ private:
     void show(const QList<NameEntry> &entries);
 
     QCoro::Task<> load();
+    QCoro::Task<> reloadAfterSaves();
     QCoro::Task<> chooseList();
     QCoro::Task<> openList(RankedList list);
     QCoro::Task<> openItem(CustList item);

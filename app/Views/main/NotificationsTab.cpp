@@ -30,6 +30,8 @@ void NotificationsTab::showBox(Box box)
 QCoro::Task<> NotificationsTab::refresh()
 {
     const auto indicator = m_loading.hold();
+    // An editor that was taken off the stack may still be storing its draft.
+    co_await savesFinished();
     co_await manager().GetNTFStatusAsync();
     co_await listBox();
 }
@@ -51,9 +53,7 @@ QCoro::Task<> NotificationsTab::open(NTF notification)
     const auto indicator = m_loading.hold();
 
     notification.SendRecipients = (co_await manager().GetNTFRecipients(notification.NotificationID)).value;
-    notification.Recipient.clear();
-    for (const NTFRecipient &recipient : std::as_const(notification.SendRecipients))
-        notification.Recipient += recipient.Name + "; ";
+    notification.Recipient = recipientText(notification.SendRecipients);
 
     if (notification.StatusID == NotificationStatus::Unread && page().isInFront())
         co_await markRead(notification);
@@ -65,30 +65,24 @@ QCoro::Task<> NotificationsTab::markRead(NTF notification)
     const auto user = co_await self();
     if (!user)
         co_return;
-    co_await manager().UpdateNTFStatus(notification.NotificationID, notification.SourceID, user->UserId,
-                                       NotificationStatus::Read);
+    co_await markOwnSide(&manager(), notification, user->UserId, NotificationStatus::Read);
     co_await manager().GetNTFStatusAsync();
     updateHighlight();
 }
 
 QCoro::Task<> NotificationsTab::offerDelete(NTF notification)
 {
-    if (co_await dialogs().menu({"Delete"}))
+    if (co_await dialogs().offerDelete())
         runSave(OnDeleteNTF(notification));
 }
 
 /// Only the user's own side is marked. The box that is read afterwards tells whether it worked.
 QCoro::Task<> NotificationsTab::OnDeleteNTF(NTF notification)
 {
-    using namespace NotificationStatus;
     const auto user = co_await self();
     if (!user)
         co_return;
-    const int id = notification.NotificationID;
-    if (notification.StatusID >= Unread)
-        co_await manager().UpdateNTFStatus(id, notification.SourceID, user->UserId, DeletedByRecipient);
-    else
-        co_await manager().UpdateNTFStatus(id, user->UserId, 0, DeletedBySender);
+    co_await markOwnSide(&manager(), notification, user->UserId, deletedStatusOf(notification));
     GetNotifications();
 }
 

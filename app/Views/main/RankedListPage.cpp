@@ -39,7 +39,7 @@ QCoro::Task<> RankedListPage::open(CustList item)
 
 QCoro::Task<> RankedListPage::offerDelete(QString id)
 {
-    if (co_await dialogs().menu({"Delete"}))
+    if (co_await dialogs().offerDelete())
         runSave(OnDelete(id));
 }
 

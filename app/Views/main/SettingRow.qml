@@ -9,7 +9,7 @@ Item {
     property color valueColor: Styles.darkTintColor
 
     Layout.fillWidth: true
-    implicitHeight: Math.max(30, caption.implicitHeight, value.implicitHeight)
+    implicitHeight: Math.max(28, caption.implicitHeight, value.implicitHeight)
 
     PlainLabel {
         id: caption

@@ -13,9 +13,10 @@ namespace zavo {
 
 using Kind = SettingChoice::Kind;
 
-SettingsTab::SettingsTab(PagePart &owner, DisplayOptions &options)
+SettingsTab::SettingsTab(PagePart &owner, DisplayOptions &options, Busy &pageIndicator)
     : TabItemPage(owner, {"SettingsPage", "Views/main/SettingsTab", Lang::Settings(), "settings", "settings_filled"})
     , m_options(options)
+    , m_pageIndicator(pageIndicator)
     , m_dataSource({"LblConnect", "LblDatasource", Lang::Data_sourced(), "Datasource"})
     , m_userName({"LblUserName", "LblCurrentName", "User Name:", "Click"}, [this] { routes().openChangeName(); })
     , m_password({"LblChangePwd", "LblClickChngPwd", "Change Password:", "Click Here"},
@@ -68,6 +69,8 @@ void SettingsTab::showValues()
 QCoro::Task<> SettingsTab::fill()
 {
     const auto ticket = m_fills.start();
+    // The first fill runs behind the customers tab, whose names must not seem to wait for it.
+    const auto indicator = context.isSelected() ? std::optional(m_pageIndicator.hold()) : std::nullopt;
     co_await m_options.load();
     showValues();
     if (!session().CurrentUser)

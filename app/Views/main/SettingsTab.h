@@ -24,7 +24,7 @@ class SettingsTab : public zavo::TabItemPage
     Q_PROPERTY(QString logoutText MEMBER m_logoutText CONSTANT)
 
 public:
-    SettingsTab(PagePart &owner, DisplayOptions &options);
+    SettingsTab(PagePart &owner, DisplayOptions &options, Busy &pageIndicator);
 
     /// Reads the options, the company and the filter choices, and shows them.
     void getUserOptions() { run(fill()); }
@@ -57,6 +57,7 @@ private:
     QCoro::Task<bool> applyFilter(QString filter);
 
     DisplayOptions &m_options;
+    Busy &m_pageIndicator;
     const QList<SettingChoice> m_choices = settingChoices();
     std::deque<SettingRow> m_choiceRows;
     SettingRow m_dataSource;

@@ -69,6 +69,7 @@ TEST_F(MainPageActionsTest, EachOpenerLeadsToItsPage)
         EXPECT_EQ(title(), expected);
         navigation().popToRoot(page);
     }
+    EXPECT_THAT(service.calls(GET(4)), SizeIs(1)) << "a suggestion opens without its analysis items";
     page->AddUserButtonHandler();
     item("emailField");
     navigation().popToRoot(page);

@@ -172,5 +172,22 @@ TEST_F(NameTabTest, AProspectIsCreatedOnceAndAFailureKeepsThePage)
     EXPECT_EQ(session().UpdateCustList, 0);
 }
 
+TEST_F(NameTabTest, AProspectShowsAlsoWhenTheUserWasBackBeforeIt)
+{
+    constexpr Endpoint create = GET(15);
+    signIn();
+    click("addProspectItem");
+    fill("NameField", "0 Tea & Co");
+    service.stall(create);
+    click("SaveButton");
+    answer("Continue ");
+    service.waitUntilHeld(create);
+    goBack();
+    item("CustomerListView");
+    service.release(create);
+    settle();
+    EXPECT_THAT(shown(), Contains("0 Tea & Co"));
+}
+
 } // namespace
 } // namespace zavo::test

@@ -98,5 +98,41 @@ TEST_F(NotificationsTabTest, WithoutTheSenderNothingIsSentUntilItCanBeRead)
     EXPECT_EQ(session().CurrentNTF->SourceID, 1);
 }
 
+TEST_F(NotificationsTabTest, ASecondTapOpensNothingMore)
+{
+    openTab();
+    service.stall(setStatus);
+    click(row("NTFListView", "Price change"));
+    service.waitUntilHeld(setStatus);
+    click(row("NTFListView", "Call them back"));
+    service.release(setStatus);
+    settle();
+    EXPECT_THAT(navigation().pages(), SizeIs(2));
+    EXPECT_EQ(text("MessageHeader"), "Price change");
+    EXPECT_THAT(service.calls(setStatus), SizeIs(1));
+}
+
+TEST_F(NotificationsTabTest, ADraftThatIsStillBeingStoredShowsAsStored)
+{
+    constexpr Endpoint store = POST(50);
+    openTab();
+    click("NTFBtnDraft");
+    click(row("NTFListView", "Visit plan"));
+    fill("MessageHeader", "Changed plan");
+    click("ForwardNotificationButton");
+    item("SendNotificationButton");
+
+    // Sending the forward takes the draft's editor off the stack, and its store is the second.
+    service.stall(store, 1);
+    click("SendNotificationButton");
+    dismissAlert();
+    service.waitUntilHeld(store);
+    ASSERT_TRUE(eventually([&] { return app->ZAVOManager.pendingRequests() == 1; }));
+    service.release(store);
+    EXPECT_EQ(dismissAlert().first(), "Saved");
+    settle();
+    EXPECT_THAT(shown(), testing::UnorderedElementsAre("Changed plan", "FWD:Changed plan"));
+}
+
 } // namespace
 } // namespace zavo::test

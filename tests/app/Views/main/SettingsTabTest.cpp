@@ -1,3 +1,4 @@
+#include "service/stores/LocalStores.h"
 #include "tests/support/app/AppTest.h"
 
 namespace zavo::test {
@@ -138,6 +139,52 @@ TEST_F(SettingsTabTest, ShowsAChangedNameAndLogsOut)
     item("Btn_Signin");
     EXPECT_THAT(navigation().pages(), SizeIs(1));
     EXPECT_EQ(properties.value(PropertyKey::isUserSignedIn), false);
+}
+
+TEST_F(SettingsTabTest, AResetKeepsAFilterThatTheServiceDoesNotDrop)
+{
+    sandbox.database().execute("UPDATE users SET filter = 'C1:North'");
+    openTab();
+    choose("CustViewLabel", "Customer");
+    service.fail(setFilter);
+    click("resetItem");
+    answer("OK");
+    EXPECT_EQ(dismissAlert().first(), "Error");
+    settle();
+    EXPECT_EQ(text("CustViewLabel"), "Normal");
+    EXPECT_EQ(text("CustFilterValue"), "North");
+}
+
+TEST_F(SettingsTabTest, OptionsOfEarlierVersionsAreRepaired)
+{
+    signIn();
+    OptionDatabaseController &store = app->context().stores.options();
+    UserOPTIONS old = await(store.GetCurrentUserOptions(session().CurrentUserName));
+    old.Option2 = " Sales Value ";
+    old.Option6 = old.Option9 = "";
+    old.Option7 = "2";
+    await(store.SaveUserOptions(old));
+
+    openTab();
+    EXPECT_EQ(text("DisplayShowsLabel"), "Name");
+    EXPECT_EQ(text("DisplayProdShowsLabel"), "Name");
+    const UserOPTIONS stored = await(app->context().stores.options().GetCurrentUserOptions(session().CurrentUserName));
+    EXPECT_THAT((QStringList{stored.Option6, stored.Option7, stored.Option8}), ElementsAre("0", "0", "0"));
+}
+
+TEST_F(SettingsTabTest, ARefillRunsThePagesIndicator)
+{
+    constexpr Endpoint company = GET(26);
+    openTab();
+    service.stall(company);
+    click("resetItem");
+    answer("Cancel");
+    service.waitUntilHeld(company);
+    click("CustPageTab");
+    EXPECT_TRUE(isShown("activityIndicator"));
+    service.release(company);
+    settle();
+    EXPECT_FALSE(isShown("activityIndicator"));
 }
 
 } // namespace
