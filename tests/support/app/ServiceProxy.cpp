@@ -3,9 +3,7 @@
 #include "tests/support/Wait.h"
 
 #include <QNetworkReply>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QUrlQuery>
 
 namespace zavo::test {
@@ -54,22 +52,36 @@ void ServiceProxy::answer(Endpoint endpoint, const QByteArray &body)
     m_rules[endpoint] = {[body](const Exchange &e) { respond({.socket = e.socket, .answer = body}); }};
 }
 
+void ServiceProxy::replaceAnswer(Endpoint endpoint, const QByteArray &body)
+{
+    const auto replace = [body](const Exchange &e) {
+        respond({.socket = e.socket, .status = e.status, .answer = body});
+    };
+    m_rules[endpoint] = {[this, replace](const Exchange &e) { forward(e, replace); }};
+}
+
 void ServiceProxy::drop(Endpoint endpoint)
 {
     m_rules[endpoint] = {[](const Exchange &e) { e.socket->disconnectFromHost(); }};
+    for (const Held &held : std::exchange(m_held[endpoint], {})) {
+        if (held.socket)
+            held.socket->disconnectFromHost();
+    }
 }
 
 void ServiceProxy::stall(Endpoint endpoint, int after)
 {
     const auto hold = [this, endpoint](const Exchange &e) {
-        m_held[endpoint].emplace_back([this, e] { forward(e, respond); });
+        m_held[endpoint].push_back({e.socket, [this, e] { forward(e, respond); }});
     };
     m_rules[endpoint] = {hold, after};
 }
 
 void ServiceProxy::delay(Endpoint endpoint)
 {
-    const auto hold = [this, endpoint](const Exchange &e) { m_held[endpoint].emplace_back([e] { respond(e); }); };
+    const auto hold = [this, endpoint](const Exchange &e) {
+        m_held[endpoint].push_back({e.socket, [e] { respond(e); }});
+    };
     m_rules[endpoint] = {[this, hold](const Exchange &e) { forward(e, hold); }};
 }
 
@@ -82,8 +94,8 @@ void ServiceProxy::waitUntilHeld(Endpoint endpoint, int count)
 void ServiceProxy::release(Endpoint endpoint)
 {
     restore(endpoint);
-    for (const auto &goOn : std::exchange(m_held[endpoint], {}))
-        goOn();
+    for (const Held &held : std::exchange(m_held[endpoint], {}))
+        held.goOn();
 }
 
 void ServiceProxy::read(QTcpSocket *socket)

@@ -2,7 +2,9 @@
 
 #include <QMap>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <compare>
@@ -60,7 +62,9 @@ public:
     void fail(Endpoint endpoint, int status = 500, int after = 0);
     /// With status 200.
     void answer(Endpoint endpoint, const QByteArray &body);
-    /// Closes the connection without an answer.
+    /// Lets the service do its work, and gives this in place of its answer.
+    void replaceAnswer(Endpoint endpoint, const QByteArray &body);
+    /// Closes the connection without an answer, also of the calls that are held.
     void drop(Endpoint endpoint);
     /// Holds calls before the service sees them.
     void stall(Endpoint endpoint, int after = 0);
@@ -84,6 +88,12 @@ private:
         int after = 0;
     };
 
+    struct Held
+    {
+        QPointer<QTcpSocket> socket;
+        std::function<void()> goOn;
+    };
+
     void read(QTcpSocket *socket);
     void forward(const Exchange &exchange, const Step &onAnswer);
     static void respond(const Exchange &exchange);
@@ -91,7 +101,7 @@ private:
     QUrl m_service;
     QList<Call> m_calls;
     std::map<Endpoint, Rule> m_rules;
-    std::map<Endpoint, std::vector<std::function<void()>>> m_held;
+    std::map<Endpoint, std::vector<Held>> m_held;
     QNetworkAccessManager m_network;
     QTcpServer m_server;
 };

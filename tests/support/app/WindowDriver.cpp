@@ -88,9 +88,31 @@ QStringList WindowDriver::rows(const QString &list)
     return names;
 }
 
+QQuickItem *WindowDriver::findItem(const QString &name)
+{
+    return findAll(named(name)).value(0);
+}
+
+QQuickItem *WindowDriver::findRow(const QString &list, const QString &text)
+{
+    constexpr int contain = 4; // ListView.Contain
+    QQuickItem *view = findItem(list);
+    for (int index = -1; view && index < view->property("count").toInt(); ++index) {
+        if (index >= 0)
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+        QList<QQuickItem *> made;
+        collect(view, isRow, made);
+        for (QQuickItem *row : made) {
+            if (accessibleName(row) == text)
+                return row;
+        }
+    }
+    return nullptr;
+}
+
 QQuickItem *WindowDriver::item(const QString &name)
 {
-    return waitFor(name, [&] { return findAll(named(name)).value(0); });
+    return waitFor(name, [&] { return findItem(name); });
 }
 
 QQuickItem *WindowDriver::itemWithText(const QString &text, const QString &within)
@@ -100,21 +122,7 @@ QQuickItem *WindowDriver::itemWithText(const QString &text, const QString &withi
 
 QQuickItem *WindowDriver::row(const QString &list, const QString &text)
 {
-    constexpr int contain = 4; // ListView.Contain
-    return waitFor(text, [&]() -> QQuickItem * {
-        QQuickItem *view = item(list);
-        for (int index = -1; index < view->property("count").toInt(); ++index) {
-            if (index >= 0)
-                QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
-            QList<QQuickItem *> made;
-            collect(view, isRow, made);
-            for (QQuickItem *row : made) {
-                if (accessibleName(row) == text)
-                    return row;
-            }
-        }
-        return nullptr;
-    });
+    return waitFor(text, [&] { return findRow(list, text); });
 }
 
 void WindowDriver::click(QQuickItem *target, Qt::MouseButton button)

@@ -29,6 +29,9 @@ public:
     QStringList textsIn(const QString &name);
     /// The rows of a list that are made, by their accessible names.
     QStringList rows(const QString &list);
+    /// These two give null for what is not there. The second scrolls through the list.
+    QQuickItem *findItem(const QString &name);
+    QQuickItem *findRow(const QString &list, const QString &text);
 
     // Waiting for a control.
 
