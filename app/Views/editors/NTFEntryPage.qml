@@ -55,6 +55,7 @@ FocusScope {
             }
 
             StyledButton {
+                id: toButton
                 objectName: "RecipientText"
                 Layout.minimumWidth: 90
                 minimumHeight: 30
@@ -79,6 +80,8 @@ FocusScope {
                     Accessible.ignored: true
                 }
                 onClicked: root.page.DeleteRecipient()
+                // The last recipient must not take the keyboard's focus with it.
+                onTextChanged: if (text === "" && focus) toButton.focus = true
             }
 
             Caption {

@@ -180,6 +180,11 @@ TEST_F(NotificationEditor, RecipientsAreRemovedByUserAndAFailureEntryIsNeverOne)
     pick("Ann");
     EXPECT_EQ(text("RecipientsList"), "Ann; ");
     EXPECT_EQ(session().CurrentNTF->SendRecipients.value(0).UserId, 3);
+
+    click("RecipientsList");
+    pick("Ann");
+    EXPECT_EQ(text("RecipientsList"), "");
+    EXPECT_TRUE(eventually([this] { return item("RecipientText")->hasActiveFocus(); }));
 }
 
 TEST_F(NotificationEditor, ReplyAndForwardAreEditorsOfTheirOwn)
