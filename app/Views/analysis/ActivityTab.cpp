@@ -106,9 +106,9 @@ QCoro::Task<> ActivityTab::appear(bool updatesGrid)
 
 QCoro::Task<> ActivityTab::load()
 {
-    const auto within = [](int position, const auto &items) { return position < items.size() ? position : 0; };
-    const int value = within(position(&UserOPTIONS::Option6), values());
-    const int grouping = within(position(&UserOPTIONS::Option7), ProdGroup);
+    const auto within = [](int position, qsizetype count) { return position < count ? position : 0; };
+    const int value = within(position(&UserOPTIONS::Option6), values().size());
+    const int grouping = within(position(&UserOPTIONS::Option7), ProdGroup.size());
     const CustList entry = ProdGroup.value(grouping, {.Cname = "None"});
     showValue(value);
     m_chosenGrouping = entry.Cname;
