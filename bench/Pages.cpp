@@ -10,22 +10,58 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
+#include <optional>
+
 namespace zavo::bench {
 namespace {
 
-QByteArray gridReply(int rows)
+constexpr auto gridOf24Months = test::GET(44);
+
+QByteArray gridReply(int rowCount)
 {
     QRandomGenerator random(1);
-    QByteArrayList records;
-    for (int row = 0; row < rows; ++row) {
-        QByteArray record = QString(R"({"Code":"P%1","Product":"Product number %1")").arg(row).toUtf8();
+    QStringList rows;
+    for (int row = 0; row < rowCount; ++row) {
+        QString cells = QString(R"("Code":"P%1","Product":"Espresso Beans No. %1")").arg(row);
         for (int month = 0; month < 24; ++month) {
-            record += ",\"" + QDate(2024, 1, 1).addMonths(month).toString("yyyy-MM").toUtf8() + "\":";
-            record += QByteArray::number(random.bounded(-5'000, 900'000) / 100.0, 'f', 2);
+            cells += QString(R"(,"%1":%2)")
+                         .arg(QDate(2024, 1, 1).addMonths(month).toString("yyyy-MM"))
+                         .arg(random.bounded(-50'000, 2'000'000) / 100.0, 0, 'f', 2);
         }
-        records.append(record + '}');
+        rows.append('{' + cells + '}');
     }
-    return R"({"Table":[)" + records.join(',') + "]}";
+    return (R"({"Table":[)" + rows.join(',') + "]}").toUtf8();
+}
+
+/// On a new page whose Activity tab is in front and waits for its rows, so that building the page is not counted.
+double millisecondsToShow(const QByteArray &reply, Client &client, test::ServiceProxy &service)
+{
+    service.stall(gridOf24Months);
+    client.openCustomer();
+    service.waitUntilHeld(gridOf24Months);
+    auto *tab = qobject_cast<ActivityTab *>(client.tabs().value(1));
+    require(tab, "The second tab is not the Activity tab.");
+    client.showTab(tab);
+
+    QElapsedTimer sinceRecords;
+    std::optional<double> milliseconds;
+    const QObject watch;
+    QObject::connect(tab->property("grid").value<DataGridModel *>(), &DataGridModel::modelAboutToBeReset, &watch,
+                     [&] { sinceRecords.start(); });
+    QObject::connect(&client.window(), &QQuickWindow::frameSwapped, &watch, [&] {
+        if (sinceRecords.isValid() && !milliseconds)
+            milliseconds = double(sinceRecords.nsecsElapsed()) / 1e6;
+    });
+    service.answer(gridOf24Months, reply);
+    tab->UpdateGrid();
+    waitUntil([&] { return sinceRecords.isValid(); }, "The rows never came.");
+    // At once: waiting for the next frame's turn would add the same idle time to both sides.
+    client.render();
+    require(milliseconds && client.shows("Espresso Beans No. 0"), "The rows were not drawn.");
+
+    service.release(gridOf24Months);
+    client.closeCustomer();
+    return *milliseconds;
 }
 
 } // namespace
@@ -37,31 +73,11 @@ double grid()
     Client client(service.address());
     client.session().CurrentOptions->Option5 = "24 Months";
 
-    const auto showing = [&](int rows) {
-        return [&, rows, reply = gridReply(rows)] {
-            // A page of its own, with one row, so that no trial pays for clearing the grid of another.
-            constexpr auto gridRead = test::GET(44);
-            service.answer(gridRead, gridReply(1));
-            client.openCustomer();
-            auto *activity = qobject_cast<ActivityTab *>(client.tabs().at(1));
-            client.showTab(activity);
-            client.settle();
-
-            // The reset is the first thing that happens to the records.
-            const auto *model = activity->property("grid").value<DataGridModel *>();
-            QElapsedTimer timer;
-            QObject::connect(model, &DataGridModel::modelAboutToBeReset, [&timer] { timer.start(); });
-            service.answer(gridRead, reply);
-            activity->UpdateGrid();
-            client.settle();
-            const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
-
-            require(model->rowCount() == rows && client.shows("Product number 5"), "The grid does not show its rows.");
-            client.closeCustomer();
-            return milliseconds;
-        };
-    };
-    return compare("grid", "ms", 15, showing(5'000), showing(50));
+    const QByteArray many = gridReply(5000);
+    const QByteArray few = gridReply(50);
+    return compare(
+        "grid", "ms", 15, [&] { return millisecondsToShow(many, client, service); },
+        [&] { return millisecondsToShow(few, client, service); });
 }
 
 double leak()
