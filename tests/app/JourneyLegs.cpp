@@ -1,6 +1,7 @@
 #include "tests/app/JourneyLegs.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 
 namespace zavo::test {
 namespace {
@@ -44,25 +45,25 @@ Steps menu(const QString &list, const QString &row, const QString &entry)
 }
 
 /// For what the sales figures put on screen, which changes with the date.
-auto withRole(QAccessible::Role role, int position)
+auto firstWithRole(QAccessible::Role role, const QString &namePattern = {})
 {
-    return [role, position](WindowDriver &window) {
-        const auto hasRole = [role](const QQuickItem *item) {
+    return [role, name = QRegularExpression(namePattern)](WindowDriver &window) {
+        const auto matches = [&](const QQuickItem *item) {
             const auto *accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(item));
-            return accessible && accessible->role() == role;
+            return accessible && accessible->role() == role && accessible->text(QAccessible::Name).contains(name);
         };
-        return window.findAll(hasRole).value(position);
+        return window.findAll(matches).value(0);
     };
 }
 
 Step openFirstAmount()
 {
-    return {"an amount", withRole(QAccessible::Cell, 1), &WindowDriver::doubleClick};
+    return {"an amount", firstWithRole(QAccessible::Cell, R"(^\$[1-9])"), &WindowDriver::doubleClick};
 }
 
 Step menuOfFirstRow()
 {
-    return {"a row", withRole(QAccessible::ListItem, 0), &WindowDriver::rightClick};
+    return {"a row", firstWithRole(QAccessible::ListItem), &WindowDriver::rightClick};
 }
 
 // What the user sees

@@ -1,5 +1,6 @@
 #include "app/Views/account/ChangeName.h"
 
+#include "app/shell/Dialogs.h"
 #include "app/shell/Navigation.h"
 #include "service/session/Session.h"
 
@@ -14,8 +15,14 @@ ChangeName::ChangeName(const PageContext &context)
 QCoro::Task<> ChangeName::change(QString name)
 {
     const int user = session().userEpoch;
-    if (!co_await store("Email2", name))
-        co_return co_await complain("Error updating Name");
+    const QString problem = "Error updating Name";
+    while (!co_await store("Email2", name)) {
+        if (isOnStack() || session().userEpoch != user)
+            co_return co_await complain(problem);
+        // The user has gone back, so this is the only copy of the name.
+        if (co_await dialogs().confirmGivingUp({problem}))
+            co_return;
+    }
     if (session().CurrentUser && session().userEpoch == user)
         session().CurrentUser->FriendlyName = name;
     navigation().close(this);

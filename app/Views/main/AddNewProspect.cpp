@@ -25,9 +25,14 @@ QCoro::Task<> AddNewProspect::confirmAndCreate(QString name)
 QCoro::Task<> AddNewProspect::create(QString name)
 {
     const auto hold = m_creating.hold();
-    const auto created = co_await manager().CreateProspectAsync(name);
-    if (created.failure)
-        co_return co_await dialogs().reportFailure(*created.failure);
+    const int user = session().userEpoch;
+    while (const auto failure = (co_await manager().CreateProspectAsync(name)).failure) {
+        if (isOnStack() || session().userEpoch != user)
+            co_return co_await dialogs().reportFailure(*failure);
+        // The user has gone back, so this is the only copy of the name.
+        if (co_await dialogs().confirmGivingUp(*failure))
+            co_return;
+    }
 
     session().UpdateCustList = 1;
     navigation().close(this);

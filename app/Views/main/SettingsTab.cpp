@@ -142,7 +142,10 @@ QCoro::Task<> SettingsTab::LanguageListChange(int row, QString language)
     m_choiceRows[row].setValue(language);
     session().CurrentLang = cultureOf(language);
     runSave(m_options.store(m_choices[row].slot, language));
-    co_await manager().UpdateCurrentLang(session().CurrentLang);
+    // The next sign-in takes the language from the service.
+    const auto sent = co_await manager().UpdateCurrentLang(session().CurrentLang);
+    if (sent.failure)
+        co_await dialogs().reportFailure(*sent.failure);
 }
 
 QCoro::Task<> SettingsTab::chooseFilter()
