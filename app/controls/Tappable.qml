@@ -69,10 +69,17 @@ Item {
         // Below the content, so that a button in there gets its own clicks.
         MouseArea {
             id: mouse
+
+            property bool wasClicked: false
+
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: true
             onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
+            onReleased: wasClicked = true
+            // The first half of a double click may have opened this page, and the second is not meant for it.
+            // An accepted double click gives no clicked().
+            onDoubleClicked: event => event.accepted = !wasClicked
             onClicked: event => event.button === Qt.RightButton ? root.contextRequested() : root.clicked()
             onPressAndHold: event => {
                 event.accepted = event.source !== Qt.MouseEventNotSynthesized

@@ -155,6 +155,17 @@ TEST_F(ShellTest, AlertsTakeTurnsHoldTheKeyboardAndShowPlainText)
     EXPECT_FALSE(await(std::move(tornDown)));
 }
 
+TEST_F(ShellTest, ADoubleClickDoesNotPressWhatItsFirstHalfBringsUp)
+{
+    auto first = dialogs().confirm("One", "", "Yes", "No");
+    auto second = dialogs().confirm("Two", "", "Yes", "No");
+    const QObject whileTheTestRuns;
+    QObject::connect(&app->shell(), &Shell::popupChanged, &whileTheTestRuns, [this] { render(); });
+    doubleClick(item("alertAccept"));
+    EXPECT_TRUE(first.isReady());
+    EXPECT_FALSE(second.isReady());
+}
+
 TEST_F(ShellTest, APickGivesTheRowAndEveryWayOutGivesNothing)
 {
     auto picked = dialogs().pick({"Twin", "A & B", "Twin"});

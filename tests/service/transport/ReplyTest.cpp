@@ -56,7 +56,8 @@ TEST(Reply, RefusesWhatIsNotJsonEvenWhereNothingIsRead)
         EXPECT_THROW(Reply{text}, Error) << value.toStdString();
         EXPECT_THROW(indentedJson(text), Error) << value.toStdString();
     }
-    for (const char *text : {"", " ", "{},{}", "{}],[{}", "{}]", "]", "{}{}", "{}}", R"({"a":{})", R"({"a":[{})", "{", "1,", "\""})
+    for (const char *text :
+         {"", " ", "{},{}", "{}],[{}", "{}]", "]", "{}{}", "{}}", R"({"a":{})", R"({"a":[{})", "{", "1,", "\""})
         EXPECT_THROW(Reply{text}, Error) << text;
 }
 
