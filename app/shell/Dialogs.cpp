@@ -63,7 +63,7 @@ QCoro::Task<bool> Dialogs::confirmGivingUp(Failure failure)
 
 QCoro::Task<std::optional<int>> Dialogs::pick(QStringList items)
 {
-    return choose(items, m_platform.isWindows() ? Placement::Centred : Placement::InPlace);
+    return choose(items, m_platform.picksInPopup() ? Placement::Centred : Placement::InPlace);
 }
 
 QCoro::Task<std::optional<int>> Dialogs::menu(QStringList entries)

@@ -11,7 +11,7 @@ QString UwpImageHelper::GetInBuiltImageById(const QString &id)
 
 QString ImageSourceForUWPConverter::Convert(const QString &name) const
 {
-    return m_platform.isWindows() ? UwpImageHelper::GetInBuiltImageById(name) : name;
+    return m_platform.namesImageFiles() ? UwpImageHelper::GetInBuiltImageById(name) : name;
 }
 
 QUrl ImageResourceExtension::ProvideValue(const QString &Source)

@@ -24,7 +24,7 @@ void TabItemModel::setHighlighted(bool highlighted)
 
 QString TabItemModel::CurrentIcon() const
 {
-    const bool showsHighlight = isHighlightedValue && m_platform.isWindows();
+    const bool showsHighlight = isHighlightedValue && m_platform.highlightsTabs();
     const QString &name = showsHighlight ? HighlightedTabIcon : isSelectedValue ? SelectedTabIcon : NormalTabIcon;
     return ImageSourceForUWPConverter(m_platform).Convert(name);
 }

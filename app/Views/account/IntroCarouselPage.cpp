@@ -27,10 +27,8 @@ IntroCarouselPage::IntroCarouselPage(const PageContext &context)
       }
 {
     hideNavigationBar();
-    if (platform().isWindows()) {
-        for (IntroData &slide : m_slides)
-            slide.Image = "Images/" + slide.Image + ".png";
-    }
+    for (IntroData &slide : m_slides)
+        slide.Image = platform().image(slide.Image, slide.Image);
 }
 
 QVariantList IntroCarouselPage::slides() const

@@ -38,7 +38,7 @@ void LoginPage::HandlerOfForgotPassButton()
 
 int LoginPage::logoMargin() const
 {
-    return platform().isWindows() ? 30 : 0;
+    return platform().isUwp() ? 30 : 0;
 }
 
 void LoginPage::setState(State state)
@@ -130,7 +130,7 @@ QCoro::Task<> LoginPage::RegisterChannelForPushNotifications()
     try {
         QString handle;
         QString pns;
-        if (platform().isWindows()) {
+        if (platform().isUwp()) {
             handle = co_await platform().specific.GetNotificationChannelUri();
             pns = PushPlatform::Windows;
         } else if (platform().name == PlatformName::Android || platform().name == PlatformName::iOS) {

@@ -88,7 +88,7 @@ QCoro::Task<> ActionListView::SendBlankEmail(const QString &address)
 
 QCoro::Task<> ActionListView::PhoneCall(const QString &number)
 {
-    if (platform().isWindows() && platform().isDesktop)
+    if (!platform().canDial())
         return m_messaging.reportNoTelephone();
     return m_messaging.phoneCall(number);
 }

@@ -81,7 +81,7 @@ ToolbarItem::Look AnalysisPage::showHiddenLook(const QString &icon)
 
 ToolbarItem::Look AnalysisPage::favouriteLook() const
 {
-    return {.icon = platform().isWindows() ? "Images/favorite.png" : "favorites", .description = "Add to favorites"};
+    return {.icon = platform().image("favorite", "favorites"), .description = "Add to favorites"};
 }
 
 } // namespace zavo

@@ -34,8 +34,8 @@ QColor textColourOf(const ZAVOStrings &item)
 
 FourWayList::FourWayList(Side side, const Platform &platform)
     : m_codeOffset(side == Side::Product ? ProductCodeOffset : 0)
-    , ARROW_RIGHT_SYMBOL(platform.isWindows() ? u'⯈' : u'➡')
-    , ARROW_DOWN_SYMBOL(platform.isWindows() ? u'⯆' : u'⬇')
+    , ARROW_RIGHT_SYMBOL(platform.hasTriangleArrows() ? u'⯈' : u'➡')
+    , ARROW_DOWN_SYMBOL(platform.hasTriangleArrows() ? u'⯆' : u'⬇')
 {
 }
 

@@ -80,7 +80,7 @@ QCoro::Task<> MainPage1::GetRecipients()
 
 QCoro::Task<> MainPage1::Getcontacts()
 {
-    if (!platform().isWindows() && platform().contacts)
+    if (platform().readsDeviceContacts())
         m_contacts = platform().contacts->GetAllContacts();
     co_return;
 }

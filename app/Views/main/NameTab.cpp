@@ -39,13 +39,11 @@ NameTab::NameTab(PagePart &owner, Side side, DisplayOptions &options)
     : TabItemPage(owner, lookOf(side))
     , m_catalogue(Catalogue::of(side))
     , m_options(options)
-    , m_favouritesItem("favouritesItem",
-                       {platform().isWindows() ? "Images/favorite.png" : "favorites", Lang::Favourites()},
+    , m_favouritesItem("favouritesItem", {platform().image("favorite", "favorites"), Lang::Favourites()},
                        [this] { GoToFavorites(); })
-    , m_prospectItem("addProspectItem",
-                     {platform().isWindows() ? "Images/add_person.png" : "add", Lang::AddNewProspect()},
+    , m_prospectItem("addProspectItem", {platform().image("add_person", "add"), Lang::AddNewProspect()},
                      [this] { GoToNewProspect(); })
-    , m_listsItem("listsItem", {platform().isWindows() ? "Images/prod_lists.png" : "productslist", "Ranked lists"},
+    , m_listsItem("listsItem", {platform().image("prod_lists", "productslist"), "Ranked lists"},
                   [this] { run(chooseList()); })
 {
     for (const RankedList &list : m_catalogue.rankedLists)
@@ -111,7 +109,7 @@ void NameTab::GoToNewProspect()
 
 bool NameTab::hasArrows() const
 {
-    return platform().isWindows();
+    return platform().hasLetterBarArrows();
 }
 
 bool NameTab::takeReloadFlag()

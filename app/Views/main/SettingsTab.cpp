@@ -22,8 +22,7 @@ SettingsTab::SettingsTab(PagePart &owner, DisplayOptions &options, Busy &pageInd
     , m_password({"LblChangePwd", "LblClickChngPwd", "Change Password:", "Click Here"},
                  [this] { routes().openChangePassword(); })
     , m_logoutText(Lang::Logout())
-    , m_resetItem("resetItem", {platform().isWindows() ? "Images/reset.png" : "reset", "Reset", "Reset"},
-                  [this] { run(confirmReset()); })
+    , m_resetItem("resetItem", {platform().image("reset", "reset"), "Reset", "Reset"}, [this] { run(confirmReset()); })
 {
     for (int row = 0; row < m_choices.size(); ++row)
         m_choiceRows.emplace_back(m_choices[row].look, [this, row] { run(choose(row)); });
