@@ -7,7 +7,7 @@ FocusScope {
 
     required property NTFPageModel page
 
-    readonly property bool editable: page.mode.canSend
+    readonly property bool editable: page.mode.canEditAndSend
 
     component Caption: PlainLabel {
         Layout.minimumWidth: 100
@@ -178,7 +178,7 @@ FocusScope {
             }
             MailButton {
                 objectName: "SendNotificationButton"
-                visible: root.page.mode.canSend
+                visible: root.page.mode.canEditAndSend
                 icon: "Images/Mail_send.png"
                 text: "Send"
                 onClicked: root.page.SendNotificationClicked()

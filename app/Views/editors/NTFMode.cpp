@@ -5,21 +5,21 @@ namespace zavo {
 NTFMode NTFMode::of(const NTF &notification)
 {
     if (notification.NotificationID > 0 && notification.StatusID == NotificationStatus::Draft)
-        return {.title = "Draft Notification", .canSend = true, .canForward = true, .canDelete = true};
+        return {.title = "Draft Notification", .canEditAndSend = true, .canForward = true, .canDelete = true};
     if (notification.NotificationID > 0)
         return {.title = "Read Notification", .canForward = true, .canReply = true, .canDelete = true};
 
     switch (notification.NotificationID) {
     case NotificationMode::New:
-        return {.title = "New Notification", .canSend = true, .canSave = true};
+        return {.title = "New Notification", .canEditAndSend = true, .canSave = true};
     case NotificationMode::Forward:
-        return {.title = "Forward Notification", .canSend = true};
+        return {.title = "Forward Notification", .canEditAndSend = true};
     case NotificationMode::Reply:
-        return {.title = "Reply Notification", .canSend = true};
+        return {.title = "Reply Notification", .canEditAndSend = true};
     case NotificationMode::AboutItem:
-        return {.title = "Send Notification", .canSend = true};
+        return {.title = "Send Notification", .canEditAndSend = true};
     default:
-        return {.canSend = true, .canForward = true, .canReply = true, .canDelete = true};
+        return {.canEditAndSend = true, .canForward = true, .canReply = true, .canDelete = true};
     }
 }
 

@@ -12,7 +12,7 @@ struct NTFMode
 {
     Q_GADGET
     QML_VALUE_TYPE(ntfMode)
-    Q_PROPERTY(bool canSend MEMBER canSend CONSTANT)
+    Q_PROPERTY(bool canEditAndSend MEMBER canEditAndSend CONSTANT)
     Q_PROPERTY(bool canSave MEMBER canSave CONSTANT)
     Q_PROPERTY(bool canForward MEMBER canForward CONSTANT)
     Q_PROPERTY(bool canReply MEMBER canReply CONSTANT)
@@ -22,7 +22,7 @@ public:
     static NTFMode of(const NTF &notification);
 
     QString title;
-    bool canSend = false; ///< What can be sent can also be edited.
+    bool canEditAndSend = false; ///< Only a notification that is still to be sent can be changed.
     bool canSave = false;
     bool canForward = false;
     bool canReply = false;
