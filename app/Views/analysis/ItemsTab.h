@@ -20,7 +20,7 @@ class ItemsTab : public zavo::TabItemPage
     QML_UNCREATABLE("Belongs to a page")
     Q_PROPERTY(zavo::FourWayList *list READ list CONSTANT)
     Q_PROPERTY(QString gridName READ gridName CONSTANT)
-    Q_PROPERTY(bool showsEmptyList READ isProduct CONSTANT)
+    Q_PROPERTY(bool showsEmptyList READ showsEmptyList CONSTANT)
     Q_PROPERTY(bool hasSelection MEMBER m_hasSelection NOTIFY hasSelectionChanged)
 
 public:
@@ -44,6 +44,8 @@ signals:
 private:
     FourWayList *list() { return &m_list; }
     bool isProduct() const { return m_subject.side == Side::Product; }
+    /// The product page keeps its empty list in view; the customer page shows nothing in its place.
+    bool showsEmptyList() const { return isProduct(); }
     QString gridName() const { return isProduct() ? "ProdZAVOgrid" : "ZAVOgrid"; }
     void setHasSelection(bool hasSelection);
 
