@@ -91,7 +91,7 @@ QString ActivityTab::emptyText() const
     return isCustomer() ? "No Activity to Show" : Lang::NoActivity();
 }
 
-QCoro::Task<> ActivityTab::appear(bool updatesGrid)
+QCoro::Task<> ActivityTab::updateGroupings(bool thenGrid)
 {
     if (ProdGroup.isEmpty()) {
         const auto hold = loading()->hold();
@@ -100,7 +100,7 @@ QCoro::Task<> ActivityTab::appear(bool updatesGrid)
         if (ProdGroup.isEmpty())
             ProdGroup = groupings.value;
     }
-    if (updatesGrid)
+    if (thenGrid)
         UpdateGrid();
 }
 

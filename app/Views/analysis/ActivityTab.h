@@ -22,7 +22,7 @@ public:
     ActivityTab(PagePart &owner, const Subject &subject);
 
     /// For each appearance of the page. Loads the groupings while there are none, and then the grid if asked to.
-    void OnAppearing(bool updatesGrid) { run(appear(updatesGrid)); }
+    void UpdateGroupings(bool thenGrid) { run(updateGroupings(thenGrid)); }
     void UpdateGrid() { run(load()); }
 
     Q_INVOKABLE void GridValueTapped() { run(pick(values(), &UserOPTIONS::Option6)); }
@@ -40,7 +40,7 @@ private:
     QString emptyText() const;
 
     void reload() override { UpdateGrid(); }
-    QCoro::Task<> appear(bool updatesGrid);
+    QCoro::Task<> updateGroupings(bool thenGrid);
     QCoro::Task<> load();
     void SetDataToActivityGrid(int months, const NumberFormat &format, bool isGrouped);
     void SetActivityGridAsInvisible(bool invisible);

@@ -24,7 +24,7 @@ QList<TabItemPage *> AnalysisPage::sharedTabs()
 
 void AnalysisPage::refreshTabs(Refresh refresh)
 {
-    m_activity.OnAppearing(refresh == Refresh::Full);
+    m_activity.UpdateGroupings(refresh == Refresh::Full);
     if (refresh == Refresh::Full)
         m_graph.UpdateGraph();
     else
