@@ -33,7 +33,7 @@ struct ActionItem
     int ActionType = 0;
     QString ActionIcon;
     QString Description;
-    QString CustID;
+    QString CustID; ///< The id the action works on: the subject's, or a product's or a customer's it relates to.
     QString ProdID;
     QString CName;
     QString ActionSummary;

@@ -38,7 +38,7 @@ private:
     QCoro::Task<> SendBlankEmail(const QString &address);
     QCoro::Task<> PhoneCall(const QString &number);
     QCoro::Task<> Zavo_Hide(QString id);
-    /// Composes a notification about the item.
+    /// Not a reminder: composes a notification about the item.
     QCoro::Task<> Zavo_Reminder();
 
     Subject m_subject;
