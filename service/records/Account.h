@@ -21,7 +21,7 @@ struct ZAVOUser
     QString token;
     QDateTime created;
     QString language;
-    QString filter; ///< "ALL", or a key, ":" and a description.
+    QString filter; ///< The account's customer filter: "ALL", or a key, ":" and a description.
     int IsAdmin = 0;
     int UserId = 0;
     QString FriendlyName;

@@ -37,18 +37,18 @@ struct Session
 
     std::optional<CompanyUser> CurrentCompany;
     std::optional<UserOPTIONS> CurrentOptions;
-    QList<FilterPair> CustFilters;
+    QList<FilterPair> CustFilters; ///< The choices of the account's customer filter.
 
     QString CurrentCustID;
     QString CurrentCustName;
-    QString CurrentCustFilter; ///< The search text of the customers tab.
+    QString CurrentCustFilter; ///< Not a filter: the search text of the customers tab.
     bool CurrentCustIsProspect = false;
     QSet<QString> prospectIds; ///< The prospects among the customer names that were loaded last.
     int UpdateCustList = 0;    ///< 1 asks the main page to reload the names.
 
     QString CurrentProdID;
     QString CurrentProdName;
-    QString CurrentProdFilter;
+    QString CurrentProdFilter; ///< The search text of the products tab.
     int UpdateProdList = 0;
 
     int HiddenZAVOs = 0;

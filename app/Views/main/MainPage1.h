@@ -60,7 +60,7 @@ private:
     NameTab ProdPage;
     NotificationsTab NTFPage;
     SettingsTab SettingsPage;
-    QString CurrentFilter; ///< The letter that was last chosen, on either tab.
+    QString CurrentFilter; ///< Not a filter: the letter that was last chosen, on either tab.
     std::optional<QList<LocalContact>> m_contacts;
 };
 

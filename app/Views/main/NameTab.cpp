@@ -66,7 +66,7 @@ void NameTab::refresh()
     run(reloadAfterSaves());
     if (hasStoredSearch()) {
         setFieldText(storedSearch().trimmed());
-        filter(m_fieldText);
+        showMatching(m_fieldText);
     }
 }
 
@@ -93,7 +93,7 @@ void NameTab::HandlerOfTextChanged(const QString &text)
 void NameTab::HandlerOfSearchButton(const QString &text)
 {
     storedSearch() = text;
-    filter(text);
+    showMatching(text);
 }
 
 void NameTab::HandlerOfSelectedItem(int row)
@@ -128,7 +128,7 @@ void NameTab::setFieldText(const QString &text)
         emit fieldTextChanged();
 }
 
-void NameTab::filter(const QString &query)
+void NameTab::showMatching(const QString &query)
 {
     if (query.isEmpty())
         m_shown.showAll();

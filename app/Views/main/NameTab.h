@@ -59,7 +59,7 @@ private:
     bool takeReloadFlag();
     QString &storedSearch() const;
     void setFieldText(const QString &text);
-    void filter(const QString &query);
+    void showMatching(const QString &query);
     QString selector() const;
     void show(const QList<NameEntry> &entries);
 
