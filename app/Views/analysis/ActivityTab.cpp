@@ -72,7 +72,8 @@ QString displayedName(const GridRow &row, const QString &display, const GridSide
 
 ActivityTab::ActivityTab(PagePart &owner, const Subject &subject)
     : FigureTab(owner, subject,
-                {"ShowGrid", "Views/analysis/ActivityTab", Lang::Activity(), "invoice", "invoice_filled"})
+                {subject.side == Side::Customer ? "ShowGrid" : "ProdShowGrid", "Views/analysis/ActivityTab",
+                 Lang::Activity(), "invoice", "invoice_filled"})
 {
 }
 

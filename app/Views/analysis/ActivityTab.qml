@@ -7,7 +7,7 @@ FocusScope {
     required property ActivityTabModel tab
 
     Rectangle {
-        objectName: root.tab.prefix + "SalesGrid"
+        objectName: root.tab.isCustomer ? "SalesGrid" : "ProdSalesGrid"
         anchors.fill: parent
         visible: root.tab.emptyText === ""
         color: Styles.analysisColor
@@ -22,9 +22,9 @@ FocusScope {
                 id: value
                 width: parent.width / 2
                 height: Math.max(implicitHeight, grouping.implicitHeight)
-                captionName: root.tab.prefix + "ValText"
+                captionName: root.tab.isCustomer ? "ValText" : "ProdValText"
                 caption: Lang.text("Showing")
-                choiceName: root.tab.prefix + "ValLabel"
+                choiceName: root.tab.isCustomer ? "ValLabel" : "ProdValLabel"
                 choice: root.tab.chosenValue
                 onTapped: root.tab.GridValueTapped()
             }
@@ -39,9 +39,9 @@ FocusScope {
                 id: grouping
                 anchors { left: value.right; right: parent.right }
                 height: value.height
-                captionName: root.tab.prefix + "GrpText"
+                captionName: root.tab.isCustomer ? "GrpText" : "ProdGrpText"
                 caption: Lang.text("Grouped by:")
-                choiceName: root.tab.prefix + "GrpLabel"
+                choiceName: root.tab.isCustomer ? "GrpLabel" : "ProdGrpLabel"
                 choice: root.tab.chosenGrouping
                 onTapped: root.tab.GroupByTapped()
             }
@@ -57,7 +57,7 @@ FocusScope {
     }
     FigureStatus {
         tab: root.tab
-        messageName: root.tab.prefix + "ValText"
+        messageName: root.tab.isCustomer ? "ValText" : "ProdValText"
         message: root.tab.emptyText
     }
 }

@@ -16,7 +16,6 @@ FigureTab::FigureTab(PagePart &owner, Subject subject, const Look &look)
     , m_subject(std::move(subject))
     , m_values{Lang::Value(), Lang::Margin(), Lang::Units()}
 {
-    setObjectName(prefix() + look.name);
 }
 
 UserOPTIONS FigureTab::options() const

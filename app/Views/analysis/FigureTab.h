@@ -17,7 +17,6 @@ class FigureTab : public zavo::TabItemPage
     QML_NAMED_ELEMENT(FigureTabModel)
     QML_UNCREATABLE("Belongs to a page")
     Q_PROPERTY(bool isCustomer READ isCustomer CONSTANT)
-    Q_PROPERTY(QString prefix READ prefix CONSTANT)
     Q_PROPERTY(QString chosenValue READ chosenValue NOTIFY chosenValueChanged)
     Q_PROPERTY(zavo::Busy *loading READ loading CONSTANT)
 
@@ -27,7 +26,6 @@ signals:
 protected:
     using Option = QString UserOPTIONS::*;
 
-    /// The name in the look is the customer page's.
     FigureTab(PagePart &owner, Subject subject, const Look &look);
 
     const Subject &subject() const { return m_subject; }
@@ -49,8 +47,6 @@ protected:
     virtual void reload() = 0;
 
 private:
-    /// What the names of the tab and its controls begin with.
-    QString prefix() const { return isCustomer() ? "" : "Prod"; }
     QString chosenValue() const { return m_values[m_value]; }
 
     Subject m_subject;

@@ -7,7 +7,8 @@ namespace zavo {
 
 GraphTab::GraphTab(PagePart &owner, const Subject &subject)
     : FigureTab(owner, subject,
-                {"ShowGraph", "Views/analysis/GraphTab", Lang::Graph(), "analytics", "analytics_filled"})
+                {subject.side == Side::Customer ? "ShowGraph" : "ProdShowGraph", "Views/analysis/GraphTab",
+                 Lang::Graph(), "analytics", "analytics_filled"})
 {
 }
 

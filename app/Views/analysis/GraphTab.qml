@@ -7,7 +7,7 @@ FocusScope {
     required property GraphTabModel tab
 
     Rectangle {
-        objectName: root.tab.prefix + "SalesGraph"
+        objectName: root.tab.isCustomer ? "SalesGraph" : "ProdSalesGraph"
         anchors.fill: parent
         visible: root.tab.emptyText === ""
         color: Styles.analysisColor
@@ -15,9 +15,9 @@ FocusScope {
         FigureChoice {
             id: value
             width: parent.width / 2
-            captionName: root.tab.prefix + "GraphValText"
+            captionName: root.tab.isCustomer ? "GraphValText" : "ProdGraphValText"
             caption: Lang.text("Showing")
-            choiceName: root.tab.prefix + "GraphValLabel"
+            choiceName: root.tab.isCustomer ? "GraphValLabel" : "ProdGraphValLabel"
             choice: root.tab.chosenValue
             onTapped: root.tab.GraphValTapped()
         }
@@ -30,7 +30,7 @@ FocusScope {
     }
     FigureStatus {
         tab: root.tab
-        messageName: root.tab.prefix + "GraphValText"
+        messageName: root.tab.isCustomer ? "GraphValText" : "ProdGraphValText"
         message: root.tab.emptyText
     }
 }
