@@ -8,31 +8,32 @@ struct ProfileField
 {
     int type;
     const char *name;
+    const char *labelName; ///< The control that shows the value.
     const char *caption;
 };
 
 /// The rows of the profile tab, in the order they are shown.
 inline constexpr ProfileField profileFields[] = {
-    {ProfileFieldType::BusinessType, "BusType", "Business Type"},
-    {ProfileFieldType::EstimatedTurnover, "EstTurn", "Est. Turnover"},
-    {ProfileFieldType::NumberOfStaff, "NumStaff", "Number of Staff"},
-    {ProfileFieldType::IndustryClass, "IndClass", "Industry Class"},
-    {ProfileFieldType::IndustrySubClass, "IndSubClass", "Industry Subclass"},
-    {ProfileFieldType::Location, "Locate", "Location"},
-    {ProfileFieldType::GroupOne, "GrpOne", "Group One"},
-    {ProfileFieldType::GroupTwo, "GrpTwo", "Group Two"},
-    {ProfileFieldType::GroupThree, "GrpThree", "Group Three"},
+    {ProfileFieldType::BusinessType, "BusType", "BusTypeLabel", "Business Type"},
+    {ProfileFieldType::EstimatedTurnover, "EstTurn", "EstTurnLabel", "Est. Turnover"},
+    {ProfileFieldType::NumberOfStaff, "NumStaff", "NumStaffLabel", "Number of Staff"},
+    {ProfileFieldType::IndustryClass, "IndClass", "IndClassLabel", "Industry Class"},
+    {ProfileFieldType::IndustrySubClass, "IndSubClass", "IndSubClassLabel", "Industry Subclass"},
+    {ProfileFieldType::Location, "Locate", "LocateLabel", "Location"},
+    {ProfileFieldType::GroupOne, "GrpOne", "GrpOneLabel", "Group One"},
+    {ProfileFieldType::GroupTwo, "GrpTwo", "GrpTwoLabel", "Group Two"},
+    {ProfileFieldType::GroupThree, "GrpThree", "GrpThreeLabel", "Group Three"},
 
-    {ProfileFieldType::Sex, "ISex", "Sex"},
-    {ProfileFieldType::EstimatedIncome, "IEstInc", "Est. Income"},
-    {ProfileFieldType::Age, "IAge", "Age"},
-    {ProfileFieldType::EmploymentStatus, "IEmpStat", "Emp. Status"},
-    {ProfileFieldType::FamilyStatus, "IFamStat", "Fam. Status"},
-    {ProfileFieldType::ResidentialLocation, "ILocate", "Residential Location"},
-    {ProfileFieldType::DependentChildren, "IDepChild", "Dep Children"},
-    {ProfileFieldType::IndividualGroupOne, "IGrpOne", "Group One"},
-    {ProfileFieldType::IndividualGroupTwo, "IGrpTwo", "Group Two"},
-    {ProfileFieldType::IndividualGroupThree, "IGrpThree", "Group Three"},
+    {ProfileFieldType::Sex, "ISex", "ISexLabel", "Sex"},
+    {ProfileFieldType::EstimatedIncome, "IEstInc", "IEstIncLabel", "Est. Income"},
+    {ProfileFieldType::Age, "IAge", "IAgeLabel", "Age"},
+    {ProfileFieldType::EmploymentStatus, "IEmpStat", "IEmpStatLabel", "Emp. Status"},
+    {ProfileFieldType::FamilyStatus, "IFamStat", "IFamStatLabel", "Fam. Status"},
+    {ProfileFieldType::ResidentialLocation, "ILocate", "ILocateLabel", "Residential Location"},
+    {ProfileFieldType::DependentChildren, "IDepChild", "IDepChildLabel", "Dep Children"},
+    {ProfileFieldType::IndividualGroupOne, "IGrpOne", "IGrpOneLabel", "Group One"},
+    {ProfileFieldType::IndividualGroupTwo, "IGrpTwo", "IGrpTwoLabel", "Group Two"},
+    {ProfileFieldType::IndividualGroupThree, "IGrpThree", "IGrpThreeLabel", "Group Three"},
 };
 
 constexpr bool isBusinessField(int type)

@@ -33,7 +33,7 @@ Column {
             }
             Tappable {
                 id: value
-                objectName: row.modelData.name + "Label"
+                objectName: row.modelData.labelName
                 Layout.maximumWidth: root.width - caption.implicitWidth - row.spacing
                 text: root.tab.values[row.modelData.name]
                 padding: 6

@@ -45,9 +45,9 @@ ProfileTab::ProfileTab(PagePart &owner, const Subject &customer)
 QVariantList ProfileTab::rows(bool business)
 {
     QVariantList rows;
-    for (const auto &[type, name, caption] : profileFields) {
+    for (const auto &[type, name, labelName, caption] : profileFields) {
         if (isBusinessField(type) == business)
-            rows.append(QVariantMap{{"field", type}, {"name", name}, {"caption", caption}});
+            rows.append(QVariantMap{{"field", type}, {"name", name}, {"labelName", labelName}, {"caption", caption}});
     }
     return rows;
 }

@@ -44,12 +44,18 @@ ScrollColumn {
     }
     ContactFormRows {
         kind: "Phone"
+        headingName: "NewContPhones"
+        addName: "AddPhone"
+        stackName: "FormPhoneStack"
         rows: root.form.phoneFields
         hints: Qt.ImhDialableCharactersOnly
         onAccepted: field => FieldFocus.moveOn(field, saveButton)
     }
     ContactFormRows {
         kind: "Email"
+        headingName: "NewContEmails"
+        addName: "AddEmail"
+        stackName: "FormEmailStack"
         rows: root.form.emailFields
         hints: Qt.ImhEmailCharactersOnly
         onAccepted: field => FieldFocus.moveOn(field, saveButton)

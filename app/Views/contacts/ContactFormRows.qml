@@ -7,8 +7,11 @@ import ZavoDesk
 ColumnLayout {
     id: root
 
-    // "Phone" or "Email": the stem of the text keys and of the controls' names.
+    // "Phone" or "Email": the stem of the text keys and of the rows' names.
     required property string kind
+    required property string headingName
+    required property string addName
+    required property string stackName
     required property FieldRows rows
     property int hints
 
@@ -18,7 +21,7 @@ ColumnLayout {
 
     RowLayout {
         PlainLabel {
-            objectName: "NewCont" + root.kind + "s"
+            objectName: root.headingName
             Layout.fillWidth: true
             text: Lang.text(root.kind + "s")
             color: "#111111"
@@ -28,7 +31,7 @@ ColumnLayout {
         }
         ImageButton {
             id: addButton
-            objectName: "Add" + root.kind
+            objectName: root.addName
             icon: "plus"
             text: "Add " + root.kind.toLowerCase()
             onClicked: {
@@ -40,7 +43,7 @@ ColumnLayout {
     // Not a layout: in Qt 6.4 a nested one misplaces the rows of a Repeater.
     Column {
         id: stack
-        objectName: "Form" + root.kind + "Stack"
+        objectName: root.stackName
         Layout.fillWidth: true
         bottomPadding: 6
         visible: repeater.count > 0
@@ -56,6 +59,7 @@ ColumnLayout {
                 required index
                 required property string display
 
+                // A row is named by its kind and position ("Phone0"), its button by both ("RemovePhone0").
                 objectName: root.kind + index
                 width: stack.width
                 rightPadding: 44
