@@ -3,6 +3,7 @@
 #include "service/Resources/Lang.h"
 #include "service/rest/Conversions.h"
 #include "service/rest/Operation.h"
+#include "service/session/SessionHeaders.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -10,18 +11,6 @@
 namespace zavo {
 
 namespace {
-
-/// Where a side leaves its headers in the session.
-struct Side
-{
-    QStringList Session::*idHeaders;
-    QStringList Session::*textHeaders;
-    QStringList Session::*drillDownHeaders;
-};
-
-constexpr Side customerSide{&Session::ColumnIDHeaders, &Session::ColumnTextHeaders, &Session::ColumnDDTextHeaders};
-constexpr Side productSide{&Session::ColumnProdIDHeaders, &Session::ColumnProdTextHeaders,
-                           &Session::ColumnProdDDTextHeaders};
 
 QString errorName(const Failure &failure)
 {
@@ -38,14 +27,14 @@ QStringList cellParas(const QString &id, const QString &rowKey, const QString &p
     return {id.trimmed(), rowKey.trimmed(), period, QString::number(grouping)};
 }
 
-Reading<Grid> gridOf(int months, Side side, Session &session)
+Reading<Grid> gridOf(int months, SessionHeaders headers, Session &session)
 {
     const auto read = [=, &session, language = QLocale(session.CurrentLang)](const Response &response, Grid &grid) {
         const Reply reply(response.utf8());
         const Table &table = reply.table();
         const auto publish = qScopeGuard([&] {
-            session.*side.idHeaders = grid.idHeaders;
-            session.*side.textHeaders = grid.textHeaders;
+            session.*headers.idHeaders = grid.idHeaders;
+            session.*headers.textHeaders = grid.textHeaders;
         });
         readGrid(table, months, language, grid);
     };
@@ -66,14 +55,14 @@ Reading<QList<ZAVOGraph>> graph()
     return {eachRow(toGraphPoint), {ZAVOGraph{badConnection}}, appendErrorRow(errorRow)};
 }
 
-Reading<DrillDown> drillDownOf(Side side, Session &session)
+Reading<DrillDown> drillDownOf(SessionHeaders headers, Session &session)
 {
     Lang::setUiCulture(session.CurrentLang);
     const auto read = [=, &session, language = QLocale(session.CurrentLang)](const Response &response,
                                                                              DrillDown &lines) {
         const Reply reply(response.utf8());
         const Table &table = reply.table();
-        session.*side.drillDownHeaders = table.columnNames();
+        session.*headers.drillDownHeaders = table.columnNames();
         readDrillDown(table, language, lines);
     };
     const auto failed = [](const Failure &failure, DrillDown lines) {
@@ -87,32 +76,32 @@ Reading<DrillDown> drillDownOf(Side side, Session &session)
 
 Pending<Grid> RestService::GetGridAsync(const QString &CustID, int GridVal, int GridGrouping)
 {
-    return perform(get(13, gridParas(CustID, GridVal, GridGrouping)), gridOf(6, customerSide, m_session));
+    return perform(get(13, gridParas(CustID, GridVal, GridGrouping)), gridOf(6, customerHeaders, m_session));
 }
 
 Pending<Grid> RestService::Get12GridAsync(const QString &CustID, int GridVal, int GridGrouping)
 {
-    return perform(get(13, gridParas(CustID, GridVal, GridGrouping)), gridOf(12, customerSide, m_session));
+    return perform(get(13, gridParas(CustID, GridVal, GridGrouping)), gridOf(12, customerHeaders, m_session));
 }
 
 Pending<Grid> RestService::Get24GridAsync(const QString &CustID, int GridVal, int GridGrouping)
 {
-    return perform(get(44, gridParas(CustID, GridVal, GridGrouping)), gridOf(24, customerSide, m_session));
+    return perform(get(44, gridParas(CustID, GridVal, GridGrouping)), gridOf(24, customerHeaders, m_session));
 }
 
 Pending<Grid> RestService::GetProdGridAsync(const QString &ProdID, int GridVal, int GridGrouping)
 {
-    return perform(get(43, gridParas(ProdID, GridVal, GridGrouping)), gridOf(6, productSide, m_session));
+    return perform(get(43, gridParas(ProdID, GridVal, GridGrouping)), gridOf(6, productHeaders, m_session));
 }
 
 Pending<Grid> RestService::Get12ProdGridAsync(const QString &ProdID, int GridVal, int GridGrouping)
 {
-    return perform(get(43, gridParas(ProdID, GridVal, GridGrouping)), gridOf(12, productSide, m_session));
+    return perform(get(43, gridParas(ProdID, GridVal, GridGrouping)), gridOf(12, productHeaders, m_session));
 }
 
 Pending<Grid> RestService::Get24ProdGridAsync(const QString &ProdID, int GridVal, int GridGrouping)
 {
-    return perform(get(45, gridParas(ProdID, GridVal, GridGrouping)), gridOf(24, productSide, m_session));
+    return perform(get(45, gridParas(ProdID, GridVal, GridGrouping)), gridOf(24, productHeaders, m_session));
 }
 
 Pending<QList<ZAVOGraph>> RestService::GetGraphAsync(const QString &CustID, int GridVal)
@@ -128,13 +117,13 @@ Pending<QList<ZAVOGraph>> RestService::GetProdGraphAsync(const QString &ProdID, 
 Pending<DrillDown> RestService::GetCellDDAsync(const QString &CustID, const QString &ProdName, const QString &Period,
                                                int GridGrouping)
 {
-    return perform(get(10, cellParas(CustID, ProdName, Period, GridGrouping)), drillDownOf(customerSide, m_session));
+    return perform(get(10, cellParas(CustID, ProdName, Period, GridGrouping)), drillDownOf(customerHeaders, m_session));
 }
 
 Pending<DrillDown> RestService::GetProdCellDDAsync(const QString &ProdID, const QString &CustName,
                                                    const QString &Period, int GridGrouping)
 {
-    return perform(get(40, cellParas(ProdID, CustName, Period, GridGrouping)), drillDownOf(productSide, m_session));
+    return perform(get(40, cellParas(ProdID, CustName, Period, GridGrouping)), drillDownOf(productHeaders, m_session));
 }
 
 } // namespace zavo
