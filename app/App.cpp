@@ -5,6 +5,7 @@
 #include "app/Views/account/CompanyEmailPage.h"
 #include "app/Views/account/IntroCarouselPage.h"
 #include "app/Views/account/LoginPage.h"
+#include "app/Views/analysis/AnalysisSide.h"
 #include "app/Views/analysis/CustTabs.h"
 #include "app/Views/analysis/ProdTabs.h"
 #include "app/Views/contacts/ContactPage.h"

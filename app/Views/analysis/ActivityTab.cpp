@@ -1,5 +1,6 @@
 #include "app/Views/analysis/ActivityTab.h"
 
+#include "app/Views/analysis/AnalysisSide.h"
 #include "app/Views/analysis/CellDrillDown.h"
 #include "app/shell/Navigation.h"
 #include "app/shell/Routes.h"
@@ -9,54 +10,12 @@
 namespace zavo {
 namespace {
 
-struct GridSide
-{
-    using GridRead = decltype(&IRestService::GetGridAsync);
-
-    decltype(&IRestService::RefreshDataAsync) readGroupings;
-    QMap<int, GridRead> readGrid; ///< By the number of months.
-    decltype(&IRestService::GetCellDDAsync) readCell;
-    QStringList Session::*idHeaders;
-    QStringList Session::*textHeaders;
-    QString UserOPTIONS::*nameDisplay;
-    bool trimsLoneCode;
-    QString nameField;
-};
-
-const GridSide &sideOf(const Subject &subject)
-{
-    using Service = IRestService;
-    static const GridSide customer{
-        .readGroupings = &Service::RefreshDataAsync,
-        .readGrid = {{6, &Service::GetGridAsync}, {12, &Service::Get12GridAsync}, {24, &Service::Get24GridAsync}},
-        .readCell = &Service::GetCellDDAsync,
-        .idHeaders = &Session::ColumnIDHeaders,
-        .textHeaders = &Session::ColumnTextHeaders,
-        .nameDisplay = &UserOPTIONS::Option2,
-        .trimsLoneCode = true,
-        .nameField = "ProdName",
-    };
-    static const GridSide product{
-        .readGroupings = &Service::RefreshProdDataAsync,
-        .readGrid = {{6, &Service::GetProdGridAsync},
-                     {12, &Service::Get12ProdGridAsync},
-                     {24, &Service::Get24ProdGridAsync}},
-        .readCell = &Service::GetProdCellDDAsync,
-        .idHeaders = &Session::ColumnProdIDHeaders,
-        .textHeaders = &Session::ColumnProdTextHeaders,
-        .nameDisplay = &UserOPTIONS::Option9,
-        .trimsLoneCode = false,
-        .nameField = "CustName",
-    };
-    return subject.side == Side::Customer ? customer : product;
-}
-
 int monthsShown(const QString &option)
 {
     return option.startsWith(u'1') ? 12 : option.startsWith(u'2') ? 24 : 6;
 }
 
-QString displayedName(const GridRow &row, const QString &display, const GridSide &side)
+QString displayedName(const GridRow &row, const QString &display, const AnalysisSide &side)
 {
     if (display == u"Name||Code")
         return row.Name.trimmed() + "||" + row.CID.trimmed();
@@ -96,7 +55,7 @@ QCoro::Task<> ActivityTab::updateGroupings(bool thenGrid)
 {
     if (ProdGroup.isEmpty()) {
         const auto hold = loading()->hold();
-        const auto groupings = co_await (manager().restService().*sideOf(subject()).readGroupings)(GroupListCode);
+        const auto groupings = co_await (manager().*AnalysisSide::of(subject().side).readGroupings)(GroupListCode);
         // An overlapping appearance may have been quicker.
         if (ProdGroup.isEmpty())
             ProdGroup = groupings.value;
@@ -115,19 +74,19 @@ QCoro::Task<> ActivityTab::load()
     m_chosenGrouping = entry.Cname;
     emit chosenGroupingChanged();
 
-    const GridSide &side = sideOf(subject());
+    const AnalysisSide &side = AnalysisSide::of(subject().side);
     const int months = monthsShown(options().Option5);
     const auto ticket = m_loads.start();
     auto hold = loading()->hold();
-    auto reply = co_await (manager().restService().*side.readGrid[months])(subject().id, value, grouping);
+    auto reply = co_await (manager().*side.readGrid[months])(subject().id, value, grouping);
     if (ticket.isStale())
         co_return;
 
     m_shown = std::move(reply.value);
     m_shownGroupingId = entry.Cid.toInt();
     if (reply.failure) {
-        m_shown.idHeaders = session().*side.idHeaders;
-        m_shown.textHeaders = session().*side.textHeaders;
+        m_shown.idHeaders = session().*side.headers.idHeaders;
+        m_shown.textHeaders = session().*side.headers.textHeaders;
     }
     SetDataToActivityGrid(months, GetGridFormat(value), grouping != 0);
     SetActivityGridAsInvisible(m_shown.rows.isEmpty());
@@ -135,7 +94,7 @@ QCoro::Task<> ActivityTab::load()
 
 void ActivityTab::SetDataToActivityGrid(int months, const NumberFormat &format, bool isGrouped)
 {
-    const GridSide &side = sideOf(subject());
+    const AnalysisSide &side = AnalysisSide::of(subject().side);
     const QList<GridRow> &rows = m_shown.rows;
     const QString display = isGrouped ? QString() : options().*side.nameDisplay;
 
@@ -182,7 +141,7 @@ QCoro::Task<> ActivityTab::openCell(int row, int column)
     if (header >= m_shown.idHeaders.size())
         co_return;
     const QString title = name + " for " + m_model.columns()[column].caption;
-    const auto lines = co_await (manager().restService().*sideOf(subject()).readCell)(
+    const auto lines = co_await (manager().*AnalysisSide::of(subject().side).readCell)(
         subject().id, code, m_shown.idHeaders.at(header), m_shownGroupingId);
     if (!page().isInFront())
         co_return;

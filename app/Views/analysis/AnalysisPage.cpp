@@ -1,5 +1,6 @@
 #include "app/Views/analysis/AnalysisPage.h"
 
+#include "app/Views/analysis/AnalysisSide.h"
 #include "app/platform/Platform.h"
 #include "app/shell/Dialogs.h"
 #include "service/Resources/Lang.h"
@@ -67,9 +68,7 @@ QCoro::Task<> AnalysisPage::showHiddenItems()
 
 QCoro::Task<> AnalysisPage::addToFavourites()
 {
-    auto adding =
-        m_subject.side == Side::Customer ? manager().AddCustFav(m_subject.id) : manager().AddProdFav(m_subject.id);
-    const auto added = co_await adding;
+    const auto added = co_await (manager().*AnalysisSide::of(m_subject.side).addFavourite)(m_subject.id);
     if (added.value == "OK")
         co_await dialogs().alert(m_subject.name, Lang::Added_as_Favourite(), Lang::OK());
 }

@@ -1,6 +1,6 @@
 #include "app/Views/analysis/CellDrillDown.h"
 
-#include "service/session/Session.h"
+#include "app/Views/analysis/AnalysisSide.h"
 
 namespace zavo {
 
@@ -12,7 +12,7 @@ CellDrillDown::CellDrillDown(const PageContext &context, Side side)
 
 void CellDrillDown::OnAppearing()
 {
-    const bool isCustomer = m_side == Side::Customer;
+    const AnalysisSide &side = AnalysisSide::of(m_side);
     const auto of = [this](auto field) { return [lines = CellTrans, field](int row) { return lines[row].*field; }; };
     const NumberFormat money("C2");
     const QColor blue(0x7A, 0xA9, 0xF7);
@@ -20,7 +20,7 @@ void CellDrillDown::OnAppearing()
 
     QList<DataGridColumn> columns{
         {.caption = "trandate", .text = of(&Transaction::trandate), .background = blue, .deviceWidth = 100},
-        {.caption = isCustomer ? "prodname" : "custname", .text = of(&Transaction::name), .deviceWidth = 200},
+        {.caption = side.drillDownNameCaption, .text = of(&Transaction::name), .deviceWidth = 200},
         {.caption = "smanid", .text = of(&Transaction::smanid), .deviceWidth = 100},
         {.caption = "salevalue", .amount = of(&Transaction::salevalue), .format = money, .background = yellow},
         {.caption = "salemargin", .amount = of(&Transaction::salemargin), .format = money, .background = yellow},
@@ -29,7 +29,7 @@ void CellDrillDown::OnAppearing()
         {.caption = "margpercent", .amount = of(&Transaction::margpercent), .format = NumberFormat("P2")},
     };
     if (!CellTrans.isEmpty()) {
-        const QStringList &headers = isCustomer ? session().ColumnDDTextHeaders : session().ColumnProdDDTextHeaders;
+        const QStringList &headers = session().*side.headers.drillDownHeaders;
         for (int column = 0; column < columns.size(); ++column)
             columns[column].caption = headers.value(column, columns[column].caption);
     }

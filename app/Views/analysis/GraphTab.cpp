@@ -1,5 +1,6 @@
 #include "app/Views/analysis/GraphTab.h"
 
+#include "app/Views/analysis/AnalysisSide.h"
 #include "service/Resources/Lang.h"
 #include "service/rest/ZavoItemManager.h"
 
@@ -25,9 +26,7 @@ QCoro::Task<> GraphTab::load()
 
     const auto ticket = m_loads.start();
     const auto hold = loading()->hold();
-    auto reading =
-        isCustomer() ? manager().GetZAVOGraph(subject().id, value) : manager().GetProdZAVOGraph(subject().id, value);
-    const auto months = co_await reading;
+    const auto months = co_await (manager().*AnalysisSide::of(subject().side).readGraph)(subject().id, value);
     if (!ticket.isStale())
         m_chart.setMonths(months.value, GetGridFormat(value));
 }

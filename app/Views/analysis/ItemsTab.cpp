@@ -1,17 +1,13 @@
 #include "app/Views/analysis/ItemsTab.h"
 
 #include "app/Views/analysis/ActionListView.h"
+#include "app/Views/analysis/AnalysisSide.h"
 #include "app/Views/analysis/ItemActions.h"
 #include "app/Views/analysis/ItemClass.h"
 #include "app/shell/Navigation.h"
 #include "service/rest/ZavoItemManager.h"
 
 namespace zavo {
-
-Pending<Analysis> readItems(ZavoItemManager &manager, const Subject &subject)
-{
-    return subject.side == Side::Customer ? manager.GetZAVOAsync(subject.id) : manager.GetProdZAVOAsync(subject.id);
-}
 
 ItemsTab::ItemsTab(PagePart &owner, Subject subject, const Analysis &analysis)
     : TabItemPage(owner, {.name = "ShowZAVO",

@@ -6,11 +6,8 @@
 #include "app/shell/Newest.h"
 #include "app/shell/TabItemPage.h"
 #include "service/records/Analysis.h"
-#include "service/rest/IRestService.h"
 
 namespace zavo {
-
-Pending<Analysis> readItems(ZavoItemManager &manager, const Subject &subject);
 
 /// The four-way analysis of a customer or product.
 class ItemsTab : public zavo::TabItemPage
