@@ -1,13 +1,13 @@
 #include "desktop/addressbook/VCardAddressBook.h"
 
 #include "desktop/addressbook/VCardFile.h"
+#include "desktop/files/ReplaceFile.h"
 #include "service/transport/Failure.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <map>
@@ -27,18 +27,11 @@ std::optional<VCardFile> readFile(const QString &path)
     return file.error() == QFile::NoError ? VCardFile::parse(bytes) : std::nullopt;
 }
 
-/// Atomic. A file that exists keeps its permissions; a new one is private.
 std::optional<Failure> writeFile(const QString &path, const QByteArray &bytes)
 {
-    const bool isNew = !QFile::exists(path);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        if (isNew)
-            file.setPermissions(ownerOnly);
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return std::nullopt;
-    }
-    return Failure{QString("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (const auto problem = replaceFile(path, bytes, ownerOnly))
+        return Failure{QString("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), *problem)};
+    return std::nullopt;
 }
 
 bool ensureFolder(const QString &folder)
