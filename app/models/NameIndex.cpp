@@ -73,7 +73,7 @@ void NameIndex::indexLetters(const QList<ListedName> &names)
     QHash<char32_t, char32_t> upperCase{{0, 0}};
     m_initials.reserve(size_t(names.size()));
     for (const ListedName &name : names) {
-        const char32_t first = firstCodePoint(name.text);
+        const char32_t first = name.isFailure ? 0 : firstCodePoint(name.text);
         auto known = upperCase.find(first);
         if (known == upperCase.end()) {
             known = upperCase.insert(first, firstCodePoint(m_locale.toUpper(textOf(first))));

@@ -16,6 +16,7 @@ struct ListedName
     QStringList terms; ///< What a search looks at. An empty term matches nothing, not even an empty search.
     QString dotColour;
     QString textColour;
+    bool isFailure = false; ///< A row that says why there are no names gives the letters nothing.
 };
 
 /// Finds names by letter and by search text, whatever their case under the regional settings.

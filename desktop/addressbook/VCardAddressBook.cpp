@@ -1,44 +1,57 @@
 #include "desktop/addressbook/VCardAddressBook.h"
 
 #include "desktop/addressbook/VCardFile.h"
+#include "desktop/files/ReplaceFile.h"
 #include "service/transport/Failure.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <map>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zavo {
 namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
+/// Larger than any address book that a person keeps, and small enough to read at once.
+constexpr qint64 largestFile = 16 * 1024 * 1024;
+
+/// Only a regular file of a sane size: a link to a device would be read until memory runs out, and a FIFO would
+/// block open() until another program writes to it.
 std::optional<VCardFile> readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? VCardFile::parse(bytes) : std::nullopt;
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(handle);
+        return std::nullopt;
+    }
+    struct stat status = {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > largestFile)
+        return std::nullopt;
+    // The file may grow meanwhile.
+    const QByteArray bytes = file.read(largestFile + 1);
+    if (file.error() != QFile::NoError || bytes.size() > largestFile)
+        return std::nullopt;
+    return VCardFile::parse(bytes);
 }
 
-/// Atomic. A file that exists keeps its permissions; a new one is private.
 std::optional<Failure> writeFile(const QString &path, const QByteArray &bytes)
 {
-    const bool isNew = !QFile::exists(path);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        if (isNew)
-            file.setPermissions(ownerOnly);
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return std::nullopt;
-    }
-    return Failure{QString("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (const auto problem = replaceFile(path, bytes, ownerOnly))
+        return Failure{QString("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), *problem)};
+    return std::nullopt;
 }
 
 bool ensureFolder(const QString &folder)

@@ -1,8 +1,9 @@
 #include "desktop/services/PropertyFile.h"
 
+#include "desktop/files/ReplaceFile.h"
+
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace zavo {
 
@@ -43,11 +44,10 @@ void PropertyFile::save()
     m_writing = Writing::AtOnce;
     if (m_values == m_saved)
         return;
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(m_values).toJson()) >= 0 && file.commit())
-        m_saved = m_values;
+    if (const auto problem = replaceFile(m_path, QJsonDocument(m_values).toJson()))
+        qWarning("%s could not be written: %s", qUtf8Printable(m_path), qUtf8Printable(*problem));
     else
-        qWarning("%s could not be written: %s", qUtf8Printable(m_path), qUtf8Printable(file.errorString()));
+        m_saved = m_values;
 }
 
 } // namespace zavo

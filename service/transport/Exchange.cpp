@@ -14,7 +14,7 @@ namespace zavo {
 namespace {
 
 /// In place of errorString(), which may quote the address and with it a password or token.
-QString describeError(const QNetworkReply &reply)
+QString describeError(const QNetworkReply &reply, bool certificateRefused)
 {
     const QString host = reply.url().host();
     switch (reply.error()) {
@@ -28,6 +28,9 @@ QString describeError(const QNetworkReply &reply)
     case QNetworkReply::OperationCanceledError: // How Qt reports its transfer timeout.
         return QString("The server %1 did not answer in time.").arg(host);
     case QNetworkReply::SslHandshakeFailedError:
+        // Plain HTTP, or anything else that is not TLS, fails the handshake without a word about certificates.
+        if (!certificateRefused)
+            return QString("No secure connection to %1 could be made. The server did not speak TLS.").arg(host);
         return QString("No secure connection to %1 could be made. Its certificate may not be trusted.").arg(host);
     default:
         return QString("The request to %1 failed (%2).")
@@ -42,6 +45,7 @@ Exchange::Exchange(std::unique_ptr<QNetworkReply> reply)
 {
     connect(m_reply.get(), &QNetworkReply::readyRead, this, &Exchange::receive);
     connect(m_reply.get(), &QNetworkReply::finished, this, &Exchange::finish);
+    connect(m_reply.get(), &QNetworkReply::sslErrors, this, [this] { m_certificateRefused = true; });
 }
 
 void Exchange::cancel(const QString &reason)
@@ -88,7 +92,7 @@ void Exchange::finish()
     m_response.contentType = m_reply->rawHeader("Content-Type");
     // A reply that is cut short has a good status as well as an error.
     if (m_reply->error() != QNetworkReply::NoError || !m_response.isSuccess())
-        settle(describeError(*m_reply));
+        settle(describeError(*m_reply, m_certificateRefused));
     else
         settle();
 }

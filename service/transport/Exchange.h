@@ -41,6 +41,7 @@ private:
     std::coroutine_handle<> m_waiter;
     Response m_response;
     std::optional<QString> m_problem;
+    bool m_certificateRefused = false;
 };
 
 } // namespace zavo

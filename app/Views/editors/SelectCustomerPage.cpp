@@ -45,6 +45,8 @@ QCoro::Task<> SelectCustomerPage::getCustomerList()
     names.reserve(customers.value.size());
     for (const CustNames &customer : customers.value)
         names.append({customer.Name, {customer.Name}, customer.BackgroundColor, customer.TextColor});
+    if (customers.failure && !names.isEmpty())
+        names.last().isFailure = true;
     FilteredCustomers.setNames(std::move(names));
 
     // Someone who knows the name starts typing before the list is there.

@@ -143,12 +143,14 @@ QString NameTab::selector() const
     return isCustomers() && !isAll ? filter : AllNamesCode;
 }
 
-void NameTab::show(const QList<NameEntry> &entries)
+void NameTab::show(const QList<NameEntry> &entries, bool failed)
 {
     QList<ListedName> listed;
     listed.reserve(entries.size());
     for (const NameEntry &entry : entries)
         listed.append({entry.Name, {entry.Name, entry.CID}, entry.BackgroundColor, entry.TextColor});
+    if (failed && !listed.isEmpty())
+        listed.last().isFailure = true;
     m_all = entries;
     m_shown.setNames(std::move(listed));
     setFieldText({});
@@ -169,7 +171,7 @@ QCoro::Task<> NameTab::load()
     m_needsNames = names.failure || names.value.isEmpty();
     if (isCustomers() && !names.failure)
         session().prospectIds = prospectsAmong(names.value);
-    show(names.value);
+    show(names.value, names.failure.has_value());
 }
 
 /// The user may be back before a prospect is created or deleted.

@@ -61,7 +61,8 @@ private:
     void setFieldText(const QString &text);
     void showMatching(const QString &query);
     QString selector() const;
-    void show(const QList<NameEntry> &entries);
+    /// After a failure the last entry says what failed.
+    void show(const QList<NameEntry> &entries, bool failed);
 
     QCoro::Task<> load();
     QCoro::Task<> reloadAfterSaves();

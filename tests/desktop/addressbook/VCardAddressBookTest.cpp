@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zavo::test {
 
 class AddressBook : public testing::Test
@@ -85,6 +87,21 @@ TEST_F(AddressBook, ListsThePeopleOfTheReadableFilesByNameAndFollowsChanges)
     write("bo.vcard", card("FN:Dora"));
     QFile::remove(path("all.VCF"));
     EXPECT_EQ(names(), QStringList{"Dora"});
+}
+
+TEST_F(AddressBook, ReadsOnlyRegularFilesOfASaneSizeAndSkipsTheRestQuietly)
+{
+    write("ann.vcf", card("FN:Ann"));
+    write("real.txt", card("FN:Bo"));
+    ASSERT_TRUE(QFile::link(path("real.txt"), path("bo.vcf")));
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.vcf")));
+    ASSERT_TRUE(QFile::link("/dev/urandom", path("random.vcf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.vcf")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("fifo.vcf"), path("to-fifo.vcf")));
+    write("sparse.vcf", card("FN:Huge"));
+    ASSERT_TRUE(QFile(path("sparse.vcf")).resize(qint64(4) << 30));
+
+    EXPECT_EQ(names(), (QStringList{"Ann", "Bo"}));
 }
 
 TEST_F(AddressBook, LinksAreFoundByUidAndCarryTheirOwnKeys)

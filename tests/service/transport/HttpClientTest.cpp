@@ -5,6 +5,8 @@
 #include "tests/support/Wait.h"
 
 #include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,20 @@ TEST_F(HttpClientTest, VerifiesTheCertificate)
         EXPECT_TRUE(errorFrom(bad.url()).contains("certificate"));
         EXPECT_TRUE(bad.requests.isEmpty());
     }
+}
+
+TEST_F(HttpClientTest, APlainServerAtAnHttpsAddressIsNotTakenForABadCertificate)
+{
+    // As any plain HTTP server answers the greeting of TLS.
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    QObject::connect(&plain, &QTcpServer::newConnection, [&plain] {
+        QTcpSocket *socket = plain.nextPendingConnection();
+        socket->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+    });
+    EXPECT_EQ(errorFrom(QString("https://127.0.0.1:%1").arg(plain.serverPort())),
+              "No secure connection to 127.0.0.1 could be made. The server did not speak TLS.");
 }
 
 TEST_F(HttpClientTest, ReadsTheCharacterSetThatTheReplyNames)

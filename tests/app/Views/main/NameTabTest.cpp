@@ -88,6 +88,7 @@ TEST_F(NameTabTest, AFailedLoadShowsAsARowAndIsTriedAgain)
     click("ProdPageTab");
     settle();
     EXPECT_THAT(rows("ProductsListView"), ElementsAre("None"));
+    EXPECT_THAT(textsIn("prodcharsStack"), IsEmpty()) << "a failure row offers no letter";
     service.restore(products);
     click("CustPageTab");
     settle();
