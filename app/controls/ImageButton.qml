@@ -9,6 +9,7 @@ Tappable {
     property int iconSize: 24
 
     padding: 8
+    opacity: enabled ? 1 : 0.35
 
     contentItem: Item {
         implicitWidth: root.iconSize
@@ -23,7 +24,7 @@ Tappable {
     }
 
     Hint {
-        wanted: root.hovered && root.visible && root.text !== ""
+        wanted: root.hovered && root.visible && root.enabled && root.text !== ""
         text: root.text
     }
 }

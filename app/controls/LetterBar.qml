@@ -24,6 +24,7 @@ RowLayout {
     ImageButton {
         objectName: "scrollToStart"
         visible: root.hasArrows
+        enabled: strip.isCutShort
         icon: "Images/LeftArrow.png"
         iconSize: 22
         text: "Earlier letters"
@@ -31,9 +32,13 @@ RowLayout {
     }
     ListView {
         id: strip
+
+        readonly property bool isCutShort: contentWidth > width
+
         objectName: "charsStack"
         Layout.fillWidth: true
-        implicitHeight: 38
+        // As high as its buttons, whose focus ring would be cut otherwise.
+        implicitHeight: 44
         orientation: ListView.Horizontal
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -48,7 +53,7 @@ RowLayout {
             required property string modelData
 
             width: 38
-            height: 38
+            height: 44
             horizontalPadding: 0
             activeFocusOnTab: false
             style: Styles.textButtonStyle
@@ -72,6 +77,7 @@ RowLayout {
     ImageButton {
         objectName: "scrollToEnd"
         visible: root.hasArrows
+        enabled: strip.isCutShort
         icon: "Images/RightArrow.png"
         iconSize: 22
         text: "Later letters"

@@ -47,10 +47,10 @@ Rectangle {
 
                 required property ToolbarItem modelData
 
-                // An item with a text shows it beside its icon.
+                // An item with a text shows it beside its icon. One with neither shows nothing, and cannot be reached.
                 ImageButton {
                     objectName: slot.modelData.objectName
-                    visible: slot.modelData.text === ""
+                    visible: slot.modelData.text === "" && slot.modelData.icon !== ""
                     icon: slot.modelData.icon
                     text: slot.modelData.description
                     onClicked: slot.modelData.activate()

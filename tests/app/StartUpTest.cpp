@@ -3,6 +3,8 @@
 #include "app/Views/account/IntroCarouselPage.h"
 #include "app/Views/account/LoginPage.h"
 
+#include <QTest>
+
 namespace zavo::test {
 
 struct StartUp : AppTest
@@ -64,6 +66,28 @@ TEST_F(StartUp, SlidesTurnByDragWheelAndDot)
 
     clickText("Slide 1");
     EXPECT_EQ(slide(), 0);
+}
+
+TEST_F(StartUp, TheRingFollowsTheSlideAndOnlySkipsOwnTextLeaves)
+{
+    start();
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(itemWithText("Slide 1")->hasActiveFocus());
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_EQ(slide(), 2);
+    EXPECT_TRUE(itemWithText("Slide 3")->hasActiveFocus());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    EXPECT_TRUE(itemWithText("Slide 3")->hasActiveFocus()) << "the dots are one stop";
+
+    const QQuickItem *skip = item("ActionButton");
+    const QPoint farLeft(5, int(skip->mapToScene({0, skip->height() / 2}).y()));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, farLeft);
+    settle();
+    EXPECT_TRUE(front<IntroCarouselPage>());
+    click("ActionButton");
+    EXPECT_TRUE(front<LoginPage>());
 }
 
 TEST_F(StartUp, TenMinutesAwayAskForTheLoginAgain)

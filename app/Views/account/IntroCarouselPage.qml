@@ -67,34 +67,45 @@ FocusScope {
         acceptedButtons: Qt.NoButton
         onWheel: event => root.page.turnWheel(event.angleDelta)
     }
-    Row {
+    // One stop of the Tab key: the ring stands on the current slide's dot, and follows it when the arrow keys turn it.
+    FocusScope {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: action.top; bottomMargin: 16 }
+        implicitWidth: dots.implicitWidth
+        implicitHeight: dots.implicitHeight
 
-        Repeater {
-            model: carousel.count
+        Row {
+            id: dots
 
-            Tappable {
-                id: dot
+            Repeater {
+                model: carousel.count
 
-                required property int index
+                Tappable {
+                    id: dot
 
-                text: "Slide " + (index + 1)
-                padding: 7
-                radius: 12
-                contentItem: Rectangle {
-                    implicitWidth: 10
-                    implicitHeight: 10
-                    radius: 5
-                    color: dot.index === root.page.position ? Styles.tintColor : "#D3D3D3"
+                    required property int index
+                    readonly property bool isCurrent: index === root.page.position
+
+                    focus: isCurrent
+                    activeFocusOnTab: isCurrent
+                    text: "Slide " + (index + 1)
+                    padding: 7
+                    radius: 12
+                    contentItem: Rectangle {
+                        implicitWidth: 10
+                        implicitHeight: 10
+                        radius: 5
+                        color: dot.isCurrent ? Styles.tintColor : "#D3D3D3"
+                    }
+                    onClicked: root.page.position = index
                 }
-                onClicked: root.page.position = index
             }
         }
     }
+    // Only its text is pressable, not the window's width.
     StyledButton {
         id: action
         objectName: "ActionButton"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
         height: 44
         focus: true
         style: Styles.textButtonStyle

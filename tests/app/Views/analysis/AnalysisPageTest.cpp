@@ -109,7 +109,7 @@ TEST_F(AnalysisPageTest, ComingBackWaitsForTheHideAndTheEyeShowsItAgain)
 {
     openCustomer();
     const QStringList before = items();
-    EXPECT_EQ(iconOf("ShowHidden"), "");
+    EXPECT_FALSE(isShown("ShowHidden"));
     tap(before.first());
     service.stall(POST(10));
     act("Hide Item");
@@ -121,13 +121,11 @@ TEST_F(AnalysisPageTest, ComingBackWaitsForTheHideAndTheEyeShowsItAgain)
     EXPECT_THAT(items(), Not(Contains(before.first())));
     EXPECT_EQ(iconOf("ShowHidden"), "open_eye");
 
-    for (const int showCalls : {1, 1, 2}) {
-        click("ShowHidden");
-        settle();
-        EXPECT_THAT(service.calls(POST(9)), SizeIs(showCalls));
-        EXPECT_EQ(iconOf("ShowHidden"), "");
-        EXPECT_EQ(items(), before);
-    }
+    click("ShowHidden");
+    settle();
+    EXPECT_THAT(service.calls(POST(9)), SizeIs(1));
+    EXPECT_EQ(items(), before);
+    EXPECT_FALSE(isShown("ShowHidden")) << "without its eye there is nothing to press";
 }
 
 TEST_F(AnalysisPageTest, TheEyeFollowsThePagesOwnRead)
@@ -146,7 +144,7 @@ TEST_F(AnalysisPageTest, OnlyAProspectWithoutHiddenItemsOffersDeletion)
     openCustomer("N0001");
     EXPECT_EQ(iconOf("ShowHidden"), "minus");
     openCustomer("C0001");
-    EXPECT_EQ(iconOf("ShowHidden"), "");
+    EXPECT_FALSE(isShown("ShowHidden"));
     leave();
     EXPECT_EQ(iconOf("ShowHidden"), "minus");
 

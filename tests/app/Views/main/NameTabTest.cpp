@@ -81,6 +81,19 @@ TEST_F(NameTabTest, NamesAreNotReadBeforeTheOptions)
     EXPECT_TRUE(eventually([&] { return item("charsStack")->property("contentX") == 200; }));
 }
 
+TEST_F(NameTabTest, TheArrowsTurnOnlyALetterBarThatIsCutShort)
+{
+    service.answer(customers, fewNames);
+    signIn();
+    window().resize(480, 640);
+    ASSERT_TRUE(eventually([&] { return item("navigationBar")->width() == 480; }));
+    for (const auto &[tab, isCutShort] : {std::pair{"CustPageTab", false}, {"ProdPageTab", true}}) {
+        click(tab);
+        for (const char *arrow : {"scrollToStart", "scrollToEnd"})
+            EXPECT_TRUE(eventually([&] { return item(arrow)->isEnabled() == isCutShort; })) << tab << arrow;
+    }
+}
+
 TEST_F(NameTabTest, AFailedLoadShowsAsARowAndIsTriedAgain)
 {
     service.fail(products);
