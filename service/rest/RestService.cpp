@@ -37,6 +37,11 @@ QCoro::Task<Response> RestService::getStandard(int endpoint, const QStringList &
     return m_client.send(Request::standard(endpoint, m_session.CurrentToken, paras));
 }
 
+QCoro::Task<Response> RestService::change(int endpoint, const QStringList &paras)
+{
+    return m_client.send(Request::change(endpoint, m_session.CurrentToken, paras));
+}
+
 QCoro::Task<Response> RestService::post(int endpoint, const QStringList &paras, const QByteArray &body)
 {
     return m_client.send(Request::post(endpoint, m_session.CurrentToken, paras, body));

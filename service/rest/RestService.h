@@ -108,6 +108,8 @@ private:
     // Requests that carry the session's token.
     QCoro::Task<Response> get(int endpoint, const QStringList &paras = {});
     QCoro::Task<Response> getStandard(int endpoint, const QStringList &paras = {});
+    /// A GET that changes something, and so is never sent twice.
+    QCoro::Task<Response> change(int endpoint, const QStringList &paras);
     QCoro::Task<Response> post(int endpoint, const QStringList &paras, const QByteArray &body);
 
     Session &m_session;

@@ -79,7 +79,7 @@ Pending<QString> RestService::UpdateFilter(const QString &NewCustFilter)
 
 Pending<QString> RestService::UpdateCurrentLangAsync(const QString &Para1)
 {
-    return perform(get(14, {Para1}), okText());
+    return perform(change(14, {Para1}), okText());
 }
 
 Pending<QString> RestService::UpdateZAVOOptionAsync(const ZAVOOption &ThisOption)

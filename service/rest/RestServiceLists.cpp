@@ -101,12 +101,12 @@ Pending<QString> RestService::DelProdFavAsync(const QString &Para1)
 
 Pending<QString> RestService::CreateProspectAsync(const QString &Para1)
 {
-    return perform(get(15, {Para1}), textOf("CID"));
+    return perform(change(15, {Para1}), textOf("CID"));
 }
 
 Pending<QString> RestService::DeleteProspectAsync(const QString &Para1)
 {
-    return perform(get(16, {Para1}), textOf("Result"));
+    return perform(change(16, {Para1}), textOf("Result"));
 }
 
 } // namespace zavo

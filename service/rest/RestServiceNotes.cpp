@@ -80,7 +80,7 @@ Pending<Reminder> RestService::GetReminderAsync(int ReminderID)
 
 Pending<int> RestService::CreateReminderAsync(const QString &Para1)
 {
-    return perform(get(9, {Para1}), idIn("ReminderId"));
+    return perform(change(9, {Para1}), idIn("ReminderId"));
 }
 
 Pending<QString> RestService::UpdateReminderAsync(const Reminder &MyRem)

@@ -24,6 +24,8 @@ QString describeError(const QNetworkReply &reply, bool certificateRefused)
         return QString("The server %1 refused the connection.").arg(host);
     case QNetworkReply::RemoteHostClosedError:
         return QString("The server %1 closed the connection before its reply was complete.").arg(host);
+    case QNetworkReply::ContentReSendError: // A change that Qt was kept from sending again.
+        return QString("The server %1 closed the connection before it answered.").arg(host);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // How Qt reports its transfer timeout.
         return QString("The server %1 did not answer in time.").arg(host);

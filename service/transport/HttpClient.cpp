@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <utility>
 
 namespace zavo {
@@ -26,6 +27,38 @@ bool isSameOrigin(const QUrl &a, const QUrl &b)
     const int usualPort = a.scheme() == "https" ? 443 : 80;
     return a.scheme() == b.scheme() && a.host() == b.host() && a.port(usualPort) == b.port(usualPort);
 }
+
+/// A request body that cannot be rewound. Qt 6.4 sends a request again by itself when a connection closes before the
+/// answer, whatever its verb; for a body it cannot rewind it fails the request instead, which a change needs.
+class OnceOnlyBody : public QIODevice
+{
+public:
+    explicit OnceOnlyBody(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 size() const override { return m_bytes.size(); }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
+    bool seek(qint64) override { return false; }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, m_bytes.size() - m_read);
+        std::copy_n(m_bytes.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+};
 
 } // namespace
 
@@ -62,8 +95,8 @@ QCoro::Task<Response> HttpClient::send(Request request)
             co_return response;
         address = next;
         // Only 307 and 308 ask for the same request again.
-        if (response.status < 307)
-            request.verb = "GET";
+        if (response.status < 307 && request.verb != "GET")
+            request = {.verb = "GET", .endpoint = request.endpoint, .query = request.query};
     }
 }
 
@@ -83,15 +116,19 @@ QNetworkReply *HttpClient::start(const Request &request, const QUrl &address)
     http.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     http.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
-    if (request.verb == "GET")
+    if (!request.isChange())
         return m_network->get(http);
-    if (request.body) {
+
+    if (request.body)
         http.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
-        return m_network->post(http, *request.body);
-    }
-    // post() would label the missing body as a form.
-    http.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-    return m_network->sendCustomRequest(http, request.verb);
+    // Without a length Qt would keep a copy of the body, which it can rewind.
+    const QByteArray body = request.body.value_or(QByteArray());
+    http.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    http.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *device = new OnceOnlyBody(body);
+    QNetworkReply *reply = m_network->sendCustomRequest(http, request.verb, device);
+    device->setParent(reply);
+    return reply;
 }
 
 } // namespace zavo

@@ -14,6 +14,13 @@ Request Request::get(int endpoint, const std::optional<QString> &token, const QS
     return request;
 }
 
+Request Request::change(int endpoint, const std::optional<QString> &token, const QStringList &paras)
+{
+    Request request = get(endpoint, token, paras);
+    request.changesGet = true;
+    return request;
+}
+
 Request Request::post(int endpoint, const std::optional<QString> &token, const QStringList &paras,
                       std::optional<QByteArray> body)
 {

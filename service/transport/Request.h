@@ -17,6 +17,8 @@ struct Request
 {
     /// The token, if any, followed by Para1, Para2 and so on.
     static Request get(int endpoint, const std::optional<QString> &token, const QStringList &paras = {});
+    /// A GET that changes something.
+    static Request change(int endpoint, const std::optional<QString> &token, const QStringList &paras);
     static Request post(int endpoint, const std::optional<QString> &token, const QStringList &paras,
                         std::optional<QByteArray> body);
     /// A GET of the standard address, which has Para1 to Para3 even when they are empty.
@@ -29,6 +31,9 @@ struct Request
     int endpoint = 0;
     QList<std::pair<QByteArray, QString>> query;
     std::optional<QByteArray> body; ///< Sent as JSON, even when empty.
+    bool changesGet = false;        ///< A GET that changes something, and so is sent once, as every other verb is.
+
+    bool isChange() const { return verb != "GET" || changesGet; }
 };
 
 namespace Body {

@@ -19,8 +19,11 @@ TEST_P(OperationTest, SendsItsRequestAndReadsEachAnswer)
     EXPECT_EQ(request.body, QByteArray(operation.body));
     EXPECT_EQ(request.header("Content-Type"), operation.body ? "application/json; charset=utf-8" : "");
     EXPECT_EQ(request.header("Accept"), "application/json");
-    EXPECT_EQ(request.header("Content-Length").isEmpty(),
-              !request.line.startsWith("POST") && !request.line.startsWith("DELETE"));
+    // A change carries a body, if only an empty one, so that it cannot be sent twice. A read carries none.
+    static const QStringList changesByGet{"/api/ZAVO/9/", "/api/ZAVO/14/", "/api/ZAVO/15/", "/api/ZAVO/16/"};
+    const bool isRead = request.line.startsWith("GET ")
+                        && !changesByGet.contains(QString(request.line).section(' ', 1).section('?', 0, 0));
+    EXPECT_EQ(request.header("Content-Length"), isRead ? "" : QByteArray::number(request.body.size()));
 
     server.reply(operation.reply, 404);
     const auto refused = call();

@@ -104,6 +104,38 @@ TEST_F(HttpClientTest, FollowsRedirectsWithinTheOriginOnly)
     EXPECT_EQ(other.connections, 0);
 }
 
+TEST_F(HttpClientTest, SendsAChangeOnceWhenTheConnectionClosesBeforeTheAnswer)
+{
+    Request deletion = Request::standard(3, "secret-token");
+    deletion.verb = "DELETE";
+    const Request changes[] = {Request::post(2, "secret-token", {}, "{}"),
+                               Request::post(2, "secret-token", {}, Body::none), deletion,
+                               Request::change(9, "secret-token", {"x"})};
+    for (const Request &change : changes) {
+        for (const bool reused : {false, true}) {
+            SCOPED_TRACE(change.verb.toStdString() + (reused ? " on a reused connection" : " on a new one"));
+            ScriptedServer closing;
+            HttpClient client(ServerAddress::parse(closing.url()), defaultTimeout);
+            if (reused) {
+                closing.reply("");
+                await(client.send(request()));
+            }
+            // Room for the requests that Qt would send again by itself.
+            for (int answer = 0; answer < 4; ++answer)
+                closing.replyRaw("", ScriptedServer::Then::Close);
+            const qsizetype before = closing.requests.size();
+
+            try {
+                await(client.send(change));
+                ADD_FAILURE() << "It took the closed connection for an answer.";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), "The server 127.0.0.1 closed the connection before it answered.");
+            }
+            EXPECT_EQ(closing.requests.size() - before, 1);
+        }
+    }
+}
+
 TEST_F(HttpClientTest, SilenceAndRefusalAreFailures)
 {
     const QString url = server.url();

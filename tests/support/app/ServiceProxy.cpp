@@ -60,6 +60,15 @@ void ServiceProxy::replaceAnswer(Endpoint endpoint, const QByteArray &body)
     m_rules[endpoint] = {[this, replace](const Exchange &e) { forward(e, replace); }};
 }
 
+void ServiceProxy::dropAnswer(Endpoint endpoint)
+{
+    const auto close = [](const Exchange &e) {
+        if (e.socket)
+            e.socket->disconnectFromHost();
+    };
+    m_rules[endpoint] = {[this, close](const Exchange &e) { forward(e, close); }};
+}
+
 void ServiceProxy::drop(Endpoint endpoint)
 {
     m_rules[endpoint] = {[](const Exchange &e) { e.socket->disconnectFromHost(); }};

@@ -64,6 +64,8 @@ public:
     void answer(Endpoint endpoint, const QByteArray &body);
     /// Lets the service do its work, and gives this in place of its answer.
     void replaceAnswer(Endpoint endpoint, const QByteArray &body);
+    /// Lets the service do its work, and closes the connection without its answer.
+    void dropAnswer(Endpoint endpoint);
     /// Closes the connection without an answer, also of the calls that are held.
     void drop(Endpoint endpoint);
     /// Holds calls before the service sees them.

@@ -138,6 +138,18 @@ TEST_F(NotificationEditor, AFailedSendStaysAndGoesOnWhereItStopped)
     EXPECT_THAT(requests(changeStatus), ElementsAre("6 1 0 2", "6 1 0 2"));
 }
 
+TEST_F(NotificationEditor, ASendIsMadeOnceWhenTheServiceClosesBeforeItsAnswer)
+{
+    compose({"Ann"});
+    service.dropAnswer(storeNotification);
+    use("Send");
+    EXPECT_THAT(dismissAlert(),
+                ElementsAre("Error", "Error:The server 127.0.0.1 closed the connection before it answered.", "OK"));
+    EXPECT_THAT(service.calls(storeNotification), SizeIs(1));
+    EXPECT_THAT(added(), ElementsAre("1|Subject|Text"));
+    EXPECT_EQ(text("MessageText"), "Text");
+}
+
 TEST_F(NotificationEditor, WhileASendStallsNothingElseHappensAndItsFailureKeepsThePage)
 {
     compose({"Ann"});

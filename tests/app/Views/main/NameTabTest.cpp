@@ -186,6 +186,20 @@ TEST_F(NameTabTest, AProspectIsCreatedOnceAndAFailureKeepsThePage)
     EXPECT_EQ(session().UpdateCustList, 0);
 }
 
+TEST_F(NameTabTest, AProspectIsCreatedOnceWhenTheServiceClosesBeforeItsAnswer)
+{
+    constexpr Endpoint create = GET(15);
+    signIn();
+    click("addProspectItem");
+    fill("NameField", "0 Tea & Co");
+    service.dropAnswer(create);
+    click("SaveButton");
+    answer("Continue ");
+    EXPECT_EQ(dismissAlert().first(), "Error");
+    EXPECT_THAT(service.calls(create), SizeIs(1));
+    EXPECT_EQ(text("NameField"), "0 Tea & Co");
+}
+
 TEST_F(NameTabTest, AProspectShowsAlsoWhenTheUserWasBackBeforeIt)
 {
     constexpr Endpoint create = GET(15);
