@@ -16,6 +16,10 @@ const AnalysisSide &AnalysisSide::of(Side side)
         .trimsLoneCode = true,
         .nameField = "ProdName",
         .drillDownNameCaption = "prodname",
+        .firstItemName = "ShowHidden",
+        .hasFavouriteItem = true,
+        .offersProspectDeletion = true,
+        .hasContactsAndProfile = true,
     };
     static const AnalysisSide product{
         .readItems = &Manager::GetProdZAVOAsync,
@@ -31,6 +35,10 @@ const AnalysisSide &AnalysisSide::of(Side side)
         .trimsLoneCode = false,
         .nameField = "CustName",
         .drillDownNameCaption = "custname",
+        .firstItemName = "ShowFavourites",
+        .hasFavouriteItem = false,
+        .offersProspectDeletion = false,
+        .hasContactsAndProfile = false,
     };
     return side == Side::Customer ? customer : product;
 }

@@ -30,6 +30,12 @@ struct AnalysisSide
     bool trimsLoneCode;
     QString nameField;
     QString drillDownNameCaption;
+
+    // What its page offers
+    QString firstItemName; ///< The toolbar item that offers the hidden items once there are any.
+    bool hasFavouriteItem; ///< A second item adds the favourite; else the first one does until it offers hidden items.
+    bool offersProspectDeletion; ///< The first item deletes a prospect that has no hidden items.
+    bool hasContactsAndProfile;
 };
 
 inline Pending<Analysis> readItems(ZavoItemManager &manager, const Subject &subject)
