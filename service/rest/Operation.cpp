@@ -37,12 +37,12 @@ int failureCode(const Failure &failure, int)
 
 Reading<QString> okText()
 {
-    return {statusMeans<QString>("OK"), "", failureMessage};
+    return {.read = statusMeans<QString>("OK"), .refused = "", .failed = failureMessage};
 }
 
 Reading<int> oneOrZero()
 {
-    return {statusMeans(1), 0, failureCode};
+    return {.read = statusMeans(1), .refused = 0, .failed = failureCode};
 }
 
 } // namespace zavo

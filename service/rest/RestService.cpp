@@ -24,7 +24,7 @@ Pending<QString> RestService::GenCall(int Type, const QString &Token, const QStr
                                       const QString &Para3)
 {
     return perform<QString>(m_client.send(Request::standard(Type, Token, {Para1, Para2, Para3})),
-                            {bodyAsIndentedJson, "", failureMessage});
+                            {.read = bodyAsIndentedJson, .refused = "", .failed = failureMessage});
 }
 
 QCoro::Task<Response> RestService::get(int endpoint, const QStringList &paras)

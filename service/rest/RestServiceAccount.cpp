@@ -19,7 +19,7 @@ Reading<bool> acknowledgement()
         indentedJson(response.utf8());
         accepted = true;
     };
-    return {read, false, failWith(false)};
+    return {.read = read, .refused = false, .failed = failWith(false)};
 }
 
 Pending<bool> failAtOnce(QString message)
@@ -58,7 +58,8 @@ Pending<CompanyUser> RestService::GetCompanyUser()
     const auto failed = [](const Failure &failure, const CompanyUser &) {
         return CompanyUser{"-1", failure.message, "", fallbackType};
     };
-    return perform<CompanyUser>(get(26), {firstRow(toCompany), {"", "", "", fallbackType}, failed});
+    return perform<CompanyUser>(get(26),
+                                {.read = firstRow(toCompany), .refused = {"", "", "", fallbackType}, .failed = failed});
 }
 
 Pending<QList<FilterPair>> RestService::GetFilterList()
@@ -69,7 +70,8 @@ Pending<QList<FilterPair>> RestService::GetFilterList()
         eachRow(toFilter)(response, filters);
     };
     const auto errorRow = [entry](const Failure &failure) { return entry(failure.message); };
-    return perform<QList<FilterPair>>(get(30), {read, {entry("Bad Data Connection!")}, appendErrorRow(errorRow)});
+    return perform<QList<FilterPair>>(
+        get(30), {.read = read, .refused = {entry("Bad Data Connection!")}, .failed = appendErrorRow(errorRow)});
 }
 
 Pending<QString> RestService::UpdateFilter(const QString &NewCustFilter)
@@ -84,12 +86,14 @@ Pending<QString> RestService::UpdateCurrentLangAsync(const QString &Para1)
 
 Pending<QString> RestService::UpdateZAVOOptionAsync(const ZAVOOption &ThisOption)
 {
-    return perform<QString>(post(39, {"", "", ""}, toJson(ThisOption)), {bodyAsIndentedJson, "", failureMessage});
+    return perform<QString>(post(39, {"", "", ""}, toJson(ThisOption)),
+                            {.read = bodyAsIndentedJson, .refused = "", .failed = failureMessage});
 }
 
 Pending<QString> RestService::GetXeroInfo(const QString &token)
 {
-    return perform<QString>(m_client.send(Request::get(50, token)), {bodyText, "", failWith<QString>("")});
+    return perform<QString>(m_client.send(Request::get(50, token)),
+                            {.read = bodyText, .refused = "", .failed = failWith<QString>("")});
 }
 
 Pending<int> RestService::InsertRego(int RegoType, const UserRegistration &NewRego)
@@ -106,8 +110,9 @@ Pending<std::optional<CompanyRegistrationDetails>> RestService::VerifyCompanyReg
                                                                                           const QString &code)
 {
     using Details = std::optional<CompanyRegistrationDetails>;
-    return perform<Details>(m_client.send(Request::post(16, std::nullopt, {email, code}, Body::none)),
-                            {firstRow(toRegistrationDetails), Details(), failWith(Details())});
+    return perform<Details>(
+        m_client.send(Request::post(16, std::nullopt, {email, code}, Body::none)),
+        {.read = firstRow(toRegistrationDetails), .refused = Details(), .failed = failWith(Details())});
 }
 
 Pending<bool> RestService::AddAdditionalCompanyUser(const QString &CoToken, const QString &email)

@@ -46,13 +46,13 @@ Reading<Grid> gridOf(int months, SessionHeaders headers, Session &session)
     const auto failed = [withPlaceholder](const Failure &failure, const Grid &grid) {
         return withPlaceholder(grid, errorName(failure));
     };
-    return {read, withPlaceholder({}, badConnection), failed};
+    return {.read = read, .refused = withPlaceholder({}, badConnection), .failed = failed};
 }
 
 Reading<QList<ZAVOGraph>> graph()
 {
     const auto errorRow = [](const Failure &failure) { return ZAVOGraph{errorName(failure)}; };
-    return {eachRow(toGraphPoint), {ZAVOGraph{badConnection}}, appendErrorRow(errorRow)};
+    return {.read = eachRow(toGraphPoint), .refused = {ZAVOGraph{badConnection}}, .failed = appendErrorRow(errorRow)};
 }
 
 Reading<DrillDown> drillDownOf(SessionHeaders headers, Session &session)
@@ -69,7 +69,7 @@ Reading<DrillDown> drillDownOf(SessionHeaders headers, Session &session)
         lines.rows.append({.name = errorName(failure)});
         return lines;
     };
-    return {read, {.rows = {Transaction{.name = badConnection}}}, failed};
+    return {.read = read, .refused = {.rows = {Transaction{.name = badConnection}}}, .failed = failed};
 }
 
 } // namespace

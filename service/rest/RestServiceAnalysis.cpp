@@ -28,12 +28,14 @@ Pending<Analysis> readItems(QCoro::Task<Response> request, Session &session)
         analysis.items.append(placeholderItem(failure.message, failure.code, 2));
         return analysis;
     };
-    return perform<Analysis>(std::move(request), {read, {.items = {placeholderItem(badConnection, 0, 1)}}, failed});
+    return perform<Analysis>(
+        std::move(request),
+        {.read = read, .refused = {.items = {placeholderItem(badConnection, 0, 1)}}, .failed = failed});
 }
 
 Reading<bool> accepted()
 {
-    return {statusMeans(true), false, failWith(false)};
+    return {.read = statusMeans(true), .refused = false, .failed = failWith(false)};
 }
 
 } // namespace

@@ -21,7 +21,7 @@ QString expandLetterGroup(const QString &code)
 Reading<QList<CustList>> rankedList()
 {
     const auto errorRow = [](const Failure &failure) { return CustList{errorCode, failure.message}; };
-    return {eachRow(toListEntry), {}, appendErrorRow(errorRow)};
+    return {.read = eachRow(toListEntry), .refused = {}, .failed = appendErrorRow(errorRow)};
 }
 
 /// A list that is either whole or one black-on-white placeholder.
@@ -29,7 +29,7 @@ template<typename Entry, typename Read>
 Reading<QList<Entry>> wholeList(Read read)
 {
     const auto errorRow = [](const Failure &failure) { return Entry{errorCode, failure.message, "White", "Black"}; };
-    return {read, {Entry{"OO", "None", "White", "Black"}}, onlyErrorRow(errorRow)};
+    return {.read = read, .refused = {Entry{"OO", "None", "White", "Black"}}, .failed = onlyErrorRow(errorRow)};
 }
 
 /// The display option is the one in force when the reply arrives.
@@ -43,7 +43,9 @@ Reading<QList<NameEntry>> nameList(DisplayOption option)
 
 Reading<QString> textOf(const char *column)
 {
-    return {firstRow([column](const Row &row) { return row[column].text(); }), "", failureMessage};
+    return {.read = firstRow([column](const Row &row) { return row[column].text(); }),
+            .refused = "",
+            .failed = failureMessage};
 }
 
 } // namespace

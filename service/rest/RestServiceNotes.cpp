@@ -19,12 +19,14 @@ Reading<ZAVONote> note(Convert convert, const QString &refusal, const ZAVONote &
         return placeholder;
     };
     const auto failed = [marked](const Failure &failure, const ZAVONote &) { return marked(-1, failure.message); };
-    return {firstRow(convert), marked(0, refusal), failed};
+    return {.read = firstRow(convert), .refused = marked(0, refusal), .failed = failed};
 }
 
 Reading<int> idIn(const char *column)
 {
-    return {firstRow([column](const Row &row) { return row[column].toInt(); }), 0, failureCode};
+    return {.read = firstRow([column](const Row &row) { return row[column].toInt(); }),
+            .refused = 0,
+            .failed = failureCode};
 }
 
 } // namespace
@@ -56,7 +58,7 @@ Pending<int> RestService::DeleteNoteAsync(const QString &NoteID)
         if (!isNumber)
             throw Error("The note's id is not a number.");
     };
-    return perform<int>(post(14, {NoteID}, Body::emptyJsonString), {read, 0, failureCode});
+    return perform<int>(post(14, {NoteID}, Body::emptyJsonString), {.read = read, .refused = 0, .failed = failureCode});
 }
 
 Pending<QList<Reminder>> RestService::GetRemindersAsync(int StatusFilter)
@@ -65,8 +67,9 @@ Pending<QList<Reminder>> RestService::GetRemindersAsync(int StatusFilter)
         return Reminder{.Rem_CName = customer, .Rem_Title = title, .Rem_BGColor = "Red"};
     };
     const auto errorRow = [entry](const Failure &failure) { return entry("ERROR { 0 }", failure.message); };
-    return perform<QList<Reminder>>(getStandard(8, {QString::number(StatusFilter)}),
-                                    {eachRow(toReminder), {entry("ERROR", "No Customers")}, onlyErrorRow(errorRow)});
+    return perform<QList<Reminder>>(
+        getStandard(8, {QString::number(StatusFilter)}),
+        {.read = eachRow(toReminder), .refused = {entry("ERROR", "No Customers")}, .failed = onlyErrorRow(errorRow)});
 }
 
 Pending<Reminder> RestService::GetReminderAsync(int ReminderID)
@@ -74,8 +77,9 @@ Pending<Reminder> RestService::GetReminderAsync(int ReminderID)
     const auto failed = [](const Failure &failure, const Reminder &) {
         return Reminder{.Reminderid = failure.code, .Rem_Title = failure.message};
     };
-    return perform<Reminder>(get(11, {QString::number(ReminderID)}),
-                             {firstRow(toReminder), {.Rem_Title = "No Reminders"}, failed});
+    return perform<Reminder>(
+        get(11, {QString::number(ReminderID)}),
+        {.read = firstRow(toReminder), .refused = {.Rem_Title = "No Reminders"}, .failed = failed});
 }
 
 Pending<int> RestService::CreateReminderAsync(const QString &Para1)
@@ -85,8 +89,9 @@ Pending<int> RestService::CreateReminderAsync(const QString &Para1)
 
 Pending<QString> RestService::UpdateReminderAsync(const Reminder &MyRem)
 {
-    return perform<QString>(post(8, {}, toJson(MyRem)),
-                            {statusMeans<QString>("Successfully updated."), "Problem.", failureMessage});
+    return perform<QString>(
+        post(8, {}, toJson(MyRem)),
+        {.read = statusMeans<QString>("Successfully updated."), .refused = "Problem.", .failed = failureMessage});
 }
 
 Pending<int> RestService::UpdateReminderAsync(const UserRegistration &registration)

@@ -16,7 +16,7 @@ Reading<int> resultIn(std::size_t row)
         const Table &table = reply.table();
         result = table.row(row < table.rowCount() ? row : 0)["Result"].toInt();
     };
-    return {read, -1, failureCode};
+    return {.read = read, .refused = -1, .failed = failureCode};
 }
 
 } // namespace
@@ -27,8 +27,9 @@ Pending<QList<NTF>> RestService::GetNTFAsync(int StatusFilter)
         return NTF{.MessageHead = "ERROR { 0 }", .MessageText = failure.message};
     };
     const NTF refused{.MessageHead = "ERROR", .MessageText = "No Notifications"};
-    return perform<QList<NTF>>(getStandard(53, {QString::number(StatusFilter)}),
-                               {eachRow(toNotification), {refused}, onlyErrorRow(errorRow)});
+    return perform<QList<NTF>>(
+        getStandard(53, {QString::number(StatusFilter)}),
+        {.read = eachRow(toNotification), .refused = {refused}, .failed = onlyErrorRow(errorRow)});
 }
 
 Pending<int> RestService::GetNTFStatusAsync()
@@ -44,7 +45,7 @@ Pending<int> RestService::GetNTFStatusAsync()
         m_session.NTFunRead = count("Unread");
         m_session.NTFSent = count("Sent");
     };
-    return perform<int>(getStandard(58), {read, -1, failWith(-1)});
+    return perform<int>(getStandard(58), {.read = read, .refused = -1, .failed = failWith(-1)});
 }
 
 Pending<QList<NTFRecipient>> RestService::GetRecipients()
@@ -63,15 +64,17 @@ Pending<QList<NTFRecipient>> RestService::GetRecipients()
     };
     const auto entry = [](const QString &name) { return NTFRecipient{-1, "-", name}; };
     const auto errorRow = [entry](const Failure &failure) { return entry(failure.message.left(maxPlaceholderName)); };
-    return perform<QList<NTFRecipient>>(getStandard(102), {read, {entry("No Recipients")}, onlyErrorRow(errorRow)});
+    return perform<QList<NTFRecipient>>(
+        getStandard(102), {.read = read, .refused = {entry("No Recipients")}, .failed = onlyErrorRow(errorRow)});
 }
 
 Pending<QList<NTFRecipient>> RestService::GetNTFRecipients(int ThisNTFID)
 {
     const auto errorRow = [](const Failure &failure) { return NTFRecipient{-2, failure.message, "", -2}; };
     const NTFRecipient refused{-1, " Request was not successful.", "", -1};
-    return perform<QList<NTFRecipient>>(get(57, {QString::number(ThisNTFID)}),
-                                        {eachRow(toParty), {refused}, onlyErrorRow(errorRow)});
+    return perform<QList<NTFRecipient>>(
+        get(57, {QString::number(ThisNTFID)}),
+        {.read = eachRow(toParty), .refused = {refused}, .failed = onlyErrorRow(errorRow)});
 }
 
 Pending<int> RestService::UpdateCreateNTFAsync(const NTF &ThisNTF)

@@ -14,7 +14,7 @@ Reading<QList<ProfileList>> profileList(ProfileList (*convert)(const Row &))
         return ProfileList{.ProfileListID = id, .ProfileListTypeDesc = "Error", .ProfileListItem = text};
     };
     const auto errorRow = [entry](const Failure &failure) { return entry(failure.code, failure.message); };
-    return {eachRow(convert), {entry(0, badConnection)}, appendErrorRow(errorRow)};
+    return {.read = eachRow(convert), .refused = {entry(0, badConnection)}, .failed = appendErrorRow(errorRow)};
 }
 
 } // namespace
@@ -31,25 +31,28 @@ Pending<QList<ProfileList>> RestService::GetCustProfileList(const QString &CustI
 
 Pending<QString> RestService::UpdateCustProfileAsync(const ProfileList &ProfItem)
 {
-    return perform<QString>(
-        post(3, {m_session.CurrentCustID}, toJson(ProfItem)),
-        {statusMeans<QString>("Profile Item successfully deleted."), "ProfileItem had problem.", failureMessage});
+    return perform<QString>(post(3, {m_session.CurrentCustID}, toJson(ProfItem)),
+                            {.read = statusMeans<QString>("Profile Item successfully deleted."),
+                             .refused = "ProfileItem had problem.",
+                             .failed = failureMessage});
 }
 
 Pending<QList<CustomerContact>> RestService::GetCustContactList(const QString &para1)
 {
     const auto entry = [](const QString &name) { return CustomerContact{.CustomerID = "99", .Name = name}; };
     const auto errorRow = [entry](const Failure &failure) { return entry(failure.message); };
-    return perform<QList<CustomerContact>>(get(17, {para1}),
-                                           {eachRow(toContact), {entry(badConnection)}, appendErrorRow(errorRow)});
+    return perform<QList<CustomerContact>>(
+        get(17, {para1}),
+        {.read = eachRow(toContact), .refused = {entry(badConnection)}, .failed = appendErrorRow(errorRow)});
 }
 
 Pending<QList<QuickContact>> RestService::GetCustContactsAsync(const QString &Para1)
 {
     const auto entry = [](const QString &name) { return QuickContact{0, u'X', name, "-"}; };
     const auto errorRow = [entry](const Failure &failure) { return entry(failure.message.left(maxPlaceholderName)); };
-    return perform<QList<QuickContact>>(getStandard(37, {Para1}),
-                                        {eachRow(toQuickContact), {entry("No Contacts")}, onlyErrorRow(errorRow)});
+    return perform<QList<QuickContact>>(
+        getStandard(37, {Para1}),
+        {.read = eachRow(toQuickContact), .refused = {entry("No Contacts")}, .failed = onlyErrorRow(errorRow)});
 }
 
 } // namespace zavo

@@ -27,7 +27,8 @@ Pending<int> hubResult(QCoro::Task<Response> request)
 Pending<QString> RestService::PnsRegister(const QString &handle)
 {
     const QStringList paras = handle.isNull() ? QStringList() : QStringList{handle};
-    return perform<QString>(post(43, paras, Body::empty), {bodyText, "", failWith<QString>("")});
+    return perform<QString>(post(43, paras, Body::empty),
+                            {.read = bodyText, .refused = "", .failed = failWith<QString>("")});
 }
 
 Pending<int> RestService::PnsUpdateRegistration(const QString &hubRegId, const DeviceRegistration &deviceRegistration)
