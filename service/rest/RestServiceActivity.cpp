@@ -32,6 +32,7 @@ Reading<Grid> gridOf(int months, SessionHeaders headers, Session &session)
     const auto read = [=, &session, language = QLocale(session.CurrentLang)](const Response &response, Grid &grid) {
         const Reply reply(response.utf8());
         const Table &table = reply.table();
+        // Also when a row is damaged: the headers were read before the rows, and the session keeps them.
         const auto publish = qScopeGuard([&] {
             session.*headers.idHeaders = grid.idHeaders;
             session.*headers.textHeaders = grid.textHeaders;

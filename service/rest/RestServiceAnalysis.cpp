@@ -21,6 +21,7 @@ Pending<Analysis> readItems(QCoro::Task<Response> request, Session &session)
     session.HiddenZAVOs = 0;
     const auto read = [&session](const Response &response, Analysis &analysis) {
         const Reply reply(response.utf8());
+        // Also when an item is damaged: the count is read before the items, and the session keeps it.
         const auto publish = qScopeGuard([&] { session.HiddenZAVOs = analysis.hiddenCount; });
         readAnalysis(reply, analysis);
     };
