@@ -19,7 +19,7 @@ QCoro::Task<> CompanyEmailPage::send()
         co_return;
     const QString email = m_email;
     const auto companyUser = co_await manager().GetCompanyUser();
-    const auto result = co_await (manager().restService().*m_purpose.operation)(companyUser.value.CoToken, email);
+    const auto result = co_await (manager().*m_purpose.operation)(companyUser.value.CoToken, email);
     loading.reset();
 
     if (result.failure)
@@ -32,7 +32,7 @@ ForgotPassword::ForgotPassword(const PageContext &context)
     : CompanyEmailPage(context)
 {
     m_purpose = {
-        .operation = &IRestService::ForgotPassword,
+        .operation = &ZavoItemManager::ForgotPassword,
         .heading = "Enter email address for forgotten password",
         .placeholder = "Email Address",
         .successTitle = "Success!",
@@ -48,7 +48,7 @@ AddUserPage::AddUserPage(const PageContext &context)
     useSessionLanguage();
     setTitle("New User");
     m_purpose = {
-        .operation = &IRestService::AddAdditionalCompanyUser,
+        .operation = &ZavoItemManager::AddAdditionalCompanyUser,
         .heading = "Enter email address of additional company user",
         .placeholder = "New user email",
         .successTitle = Lang::Success(),

@@ -2,7 +2,7 @@
 
 #include "app/shell/Busy.h"
 #include "app/shell/Page.h"
-#include "service/rest/IRestService.h"
+#include "service/rest/ZavoItemManager.h"
 
 namespace zavo {
 
@@ -26,7 +26,7 @@ signals:
 protected:
     struct Purpose
     {
-        decltype(&IRestService::ForgotPassword) operation;
+        decltype(&ZavoItemManager::ForgotPassword) operation;
         QString heading;
         QString placeholder;
         QString successTitle;

@@ -61,7 +61,7 @@ QCoro::Task<> ContactsTab::rebuild()
 {
     const auto ticket = m_rebuilds.start();
     const auto links = co_await stores().contacts().GetCustomerContactList(m_customerId);
-    const auto serviceRows = (co_await manager().restService().GetCustContactList(m_customerId)).value;
+    const auto serviceRows = (co_await manager().GetCustContactList(m_customerId)).value;
     if (ticket.isStale())
         co_return;
 

@@ -94,7 +94,7 @@ QCoro::Task<> ProfileTab::load()
     const auto ticket = m_loads.start();
     const int user = session().userEpoch;
     if (session().ISex.isEmpty()) {
-        const auto choices = co_await manager().restService().GetProfileList();
+        const auto choices = co_await manager().GetAllProfileList();
         if (user == session().userEpoch)
             keepChoices(choices);
     }
@@ -103,7 +103,7 @@ QCoro::Task<> ProfileTab::load()
     co_await savesFinished();
     if (ticket.isStale() || user != session().userEpoch)
         co_return;
-    const auto CustProfile = (co_await manager().restService().GetCustProfileList(m_customerId)).value;
+    const auto CustProfile = (co_await readProfile()).value;
     if (ticket.isStale() || user != session().userEpoch)
         co_return;
 
@@ -184,11 +184,17 @@ QCoro::Task<> ProfileTab::UpdateProfileChange(ProfileList entry, Layer change)
     co_await dialogs().reportFailure(*result.failure);
 }
 
-// The request names the session's current customer, who may be another page's by now.
+// Both requests name the session's current customer, who may be another page's by now.
+QCoro::Task<Outcome<QList<ProfileList>>> ProfileTab::readProfile()
+{
+    const QScopedValueRollback current(session().CurrentCustID, m_customerId);
+    return manager().GetCustProfileList();
+}
+
 QCoro::Task<Outcome<QString>> ProfileTab::post(const ProfileList &entry)
 {
     const QScopedValueRollback current(session().CurrentCustID, m_customerId);
-    return manager().restService().UpdateCustProfileAsync(entry);
+    return manager().UpdateCustProfile(entry);
 }
 
 } // namespace zavo

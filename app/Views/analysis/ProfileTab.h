@@ -64,6 +64,7 @@ private:
     QCoro::Task<> offerChoices(int field);
     void ListSelectionChanged(int field, const ProfileList &entry, int position);
     QCoro::Task<> UpdateProfileChange(ProfileList entry, Layer change);
+    QCoro::Task<Outcome<QList<ProfileList>>> readProfile();
     QCoro::Task<Outcome<QString>> post(const ProfileList &entry);
 
     QString m_customerId;
