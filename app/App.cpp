@@ -14,6 +14,7 @@
 #include "app/Views/editors/ReminderPage.h"
 #include "app/Views/main/MainPage1.h"
 #include "service/Resources/Lang.h"
+#include "service/rest/RestService.h"
 #include "service/stores/IPropertyStore.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ using namespace std::chrono_literals;
 namespace zavo {
 
 App::App(const Platform &platform, std::chrono::milliseconds requestTimeout)
-    : ZAVOManager(ServerAddress::parse(platform.server.toString()), requestTimeout)
+    : ZAVOManager(restServiceAt(ServerAddress::parse(platform.server.toString()), requestTimeout))
     , m_stores(platform.storeFolder(), platform.credentials)
     , m_shell(platform)
     , m_context{ZAVOManager, m_stores, platform, m_shell.navigation(), m_shell.dialogs(), m_shell.handlers(), *this}

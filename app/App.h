@@ -6,6 +6,7 @@
 #include "app/shell/Shell.h"
 #include "service/rest/ZavoItemManager.h"
 #include "service/stores/LocalStores.h"
+#include "service/transport/HttpClient.h"
 
 #include <chrono>
 

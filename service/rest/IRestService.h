@@ -31,6 +31,10 @@ class IRestService
 public:
     virtual ~IRestService() = default;
 
+    /// Fails every request under way before it returns, and every later one, so that handlers wind up at shutdown.
+    virtual void abortRequests() = 0;
+    virtual int pendingRequests() const = 0;
+
     // Sign-in and account
     /// Throws an Error when the sign-in is refused or fails.
     virtual QCoro::Task<ZAVOUser> GetLogin(User TryUser) = 0;

@@ -6,6 +6,7 @@
 #include "service/transport/ServerAddress.h"
 
 #include <chrono>
+#include <memory>
 
 namespace zavo {
 
@@ -15,9 +16,8 @@ class RestService final : public IRestService
 public:
     RestService(ServerAddress server, Session &session, std::chrono::milliseconds timeout = defaultTimeout);
 
-    /// Fails every request under way before it returns, and every later one.
-    void abortRequests() { m_client.abort(); }
-    int pendingRequests() const { return m_client.pendingCount(); }
+    void abortRequests() override { m_client.abort(); }
+    int pendingRequests() const override { return m_client.pendingCount(); }
 
     QCoro::Task<ZAVOUser> GetLogin(User TryUser) override;
     Pending<CompanyUser> GetCompanyUser() override;
@@ -115,5 +115,13 @@ private:
     Session &m_session;
     HttpClient m_client;
 };
+
+/// What the facade is handed: a RestService over the facade's session.
+inline auto restServiceAt(ServerAddress server, std::chrono::milliseconds timeout = defaultTimeout)
+{
+    return [server = std::move(server), timeout](Session &session) -> std::unique_ptr<IRestService> {
+        return std::make_unique<RestService>(server, session, timeout);
+    };
+}
 
 } // namespace zavo

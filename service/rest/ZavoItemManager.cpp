@@ -6,8 +6,8 @@
 
 namespace zavo {
 
-ZavoItemManager::ZavoItemManager(ServerAddress server, std::chrono::milliseconds timeout)
-    : m_service(std::move(server), m_session, timeout)
+ZavoItemManager::ZavoItemManager(const MakeService &makeService)
+    : m_service(makeService(m_session))
 {
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "service/rest/IRestService.h"
-#include "service/rest/RestService.h"
 #include "service/session/Session.h"
-#include "service/transport/ServerAddress.h"
 
-#include <chrono>
+#include <functional>
+#include <memory>
 
 namespace zavo {
 
@@ -13,17 +12,18 @@ namespace zavo {
 class ZavoItemManager
 {
 public:
-    explicit ZavoItemManager(ServerAddress server, std::chrono::milliseconds timeout = defaultTimeout);
+    /// The service reads and writes the session that the facade owns, so it is handed a way to make one over it.
+    using MakeService = std::function<std::unique_ptr<IRestService>(Session &)>;
+
+    explicit ZavoItemManager(const MakeService &makeService);
     /// Completes the waiters of the requests under way, with a failure.
     ~ZavoItemManager();
 
     Session &session() { return m_session; }
     const Session &session() const { return m_session; }
-    IRestService &restService() { return m_service; }
 
-    /// Fails every request under way before it returns, and every later one, so that handlers wind up at shutdown.
-    void abortRequests() { m_service.abortRequests(); }
-    int pendingRequests() const { return m_service.pendingRequests(); }
+    void abortRequests() { m_service->abortRequests(); }
+    int pendingRequests() const { return m_service->pendingRequests(); }
 
     // Sign-in and account
     auto Login(const User &TryUser) { return restService().GetLogin(TryUser); }
@@ -160,8 +160,10 @@ public:
     }
 
 private:
+    IRestService &restService() { return *m_service; }
+
     Session m_session;
-    RestService m_service;
+    std::unique_ptr<IRestService> m_service;
 };
 
 } // namespace zavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/Resources/Lang.h"
+#include "service/rest/RestService.h"
 #include "service/rest/ZavoItemManager.h"
 #include "tests/service/RegionalFormat.h"
 #include "tests/support/ScriptedServer.h"
@@ -33,7 +34,7 @@ protected:
 
     RegionalFormat region{"en-US"};
     ScriptedServer server;
-    ZavoItemManager manager{ServerAddress::parse(server.url())};
+    ZavoItemManager manager{restServiceAt(ServerAddress::parse(server.url()))};
     Session &session = manager.session();
 };
 

@@ -34,7 +34,7 @@ TEST_F(ZavoItemManagerTest, AWaiterMayDestroyTheManagerWithRequestsUnderWay)
 {
     for (const bool answered : {true, false}) {
         ScriptedServer slow;
-        auto owner = std::make_unique<ZavoItemManager>(ServerAddress::parse(slow.url()));
+        auto owner = std::make_unique<ZavoItemManager>(restServiceAt(ServerAddress::parse(slow.url())));
         auto destroyer = destroyAfterRequest(&owner);
         ASSERT_TRUE(eventually([&] { return slow.requests.size() == 1; }));
         auto other = owner->GetZAVOGridSix("C1", 0, 0);
