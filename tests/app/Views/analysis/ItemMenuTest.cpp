@@ -78,6 +78,21 @@ TEST_F(ItemMenuTest, ANoteThatNoEditorGetsIsDeletedAgain)
     EXPECT_EQ(stored("SELECT id FROM notes"), before);
 }
 
+TEST_F(ItemMenuTest, ANoteWithoutAnIdOpensNoEditorAndTheNextReturnReloadsTheFigures)
+{
+    openCustomer();
+    service.answer(POST(11), R"({"Table":[{"NoteID":0,"CVNote":"No room for notes"}]})");
+    choose("Notes", "Add New Note");
+    EXPECT_THAT(dismissAlert(), ElementsAre("Error", "Error:No room for notes", "OK"));
+    EXPECT_EQ(title(), customer);
+
+    service.forgetCalls();
+    openProduct();
+    goBack();
+    settle();
+    EXPECT_THAT(service.calls(GET(2)), SizeIs(1));
+}
+
 TEST_F(ItemMenuTest, HidingTurnsTheStarIntoTheEye)
 {
     openProduct();
