@@ -31,8 +31,23 @@ QCoro::Task<bool> succeeds(QKeychain::Job *job, QString userName)
 
 } // namespace
 
+namespace {
+
+/// Scheme, host and port: another port or scheme on the same host may be another service.
+QString originOf(const QUrl &server)
+{
+    QUrl origin;
+    origin.setScheme(server.scheme());
+    origin.setHost(server.host());
+    origin.setPort(server.port(server.scheme() == "https" ? 443 : 80));
+    return origin.toString();
+}
+
+} // namespace
+
+// An entry of the host alone, as earlier versions kept it, is never read: it may be another origin's.
 Keychain::Keychain(const QUrl &server)
-    : m_service("ZavoDesk " + server.host())
+    : m_service("ZavoDesk " + originOf(server))
 {
 }
 

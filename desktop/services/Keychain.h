@@ -6,7 +6,7 @@
 
 namespace zavo {
 
-/// The system's keychain. Passwords are kept apart by server, so that one is never sent to another.
+/// The system's keychain. Passwords are kept apart by the server's origin, so that one is never sent to another.
 class Keychain : public ICredentialStore
 {
 public:

@@ -21,7 +21,7 @@ QDateTime parseDateTime(const QString &text)
 
     const QLocale locale;
     const QString regional = locale.dateFormat(QLocale::ShortFormat).replace("yyyy", "yy").replace("yy", "yyyy");
-    for (const QString &date : QStringList{regional, "yyyy-M-d", "yyyy/M-d", "yyyy-MMM-d"}) {
+    for (const QString &date : QStringList{regional, "yyyy-M-d", "yyyy/M/d", "yyyy-MMM-d"}) {
         for (const char *time : {"", " H:mm:ss", " H:mm", " h:mm:ss AP", " h:mm AP"}) {
             for (const QLocale &language : {locale, QLocale::c()}) {
                 if (QDateTime moment = language.toDateTime(trimmed, date + time); moment.isValid())

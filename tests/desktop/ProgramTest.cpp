@@ -108,6 +108,26 @@ TEST_F(Program, WithoutAKeychainThePasswordIsJustNotRemembered)
     EXPECT_TRUE(reader.sees("Please fill the fields correctly."));
 }
 
+TEST_F(Program, APasswordIsRememberedForItsOwnServiceOnly)
+{
+    desktop.startKeyring();
+    startPastTheIntroduction(service.address());
+    signIn(password);
+    ASSERT_TRUE(reader.sees("Customers"));
+    quit();
+
+    // The same host on another port.
+    ServiceProxy other{sandbox.address()};
+    startPastTheIntroduction(other.address());
+    EXPECT_TRUE(reader.sees("Please fill the fields correctly."));
+    quit();
+    EXPECT_TRUE(other.calls().isEmpty());
+
+    startPastTheIntroduction(service.address());
+    EXPECT_TRUE(reader.sees("Customers"));
+    quit();
+}
+
 TEST_F(Program, ALockedKeychainDoesNotStopASignIn)
 {
     desktop.startKeyring();

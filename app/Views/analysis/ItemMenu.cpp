@@ -95,8 +95,11 @@ QCoro::Task<> ItemMenu::createReminder(ZAVOStrings item)
     if (!hold)
         co_return;
 
-    Reminder reminder{
-        .Rem_Cid = session().CurrentCustID, .Rem_CName = session().CurrentCustName, .Rem_Title = item.Description};
+    // The current customer is whichever was opened last: an item that names its own is about that one.
+    const bool namesCustomer = !item.CRelated.isEmpty();
+    Reminder reminder{.Rem_Cid = namesCustomer ? item.CRelated : session().CurrentCustID,
+                      .Rem_CName = namesCustomer ? item.RelatedName : session().CurrentCustName,
+                      .Rem_Title = item.Description};
     const auto created = co_await manager().GetNewReminder(reminder.Rem_Cid);
     if (created.failure)
         co_return co_await dialogs().reportFailure(*created.failure);

@@ -55,7 +55,9 @@ void NoteOpener::open(const ZAVONote &note, NoteEditing editing)
     editing.note = session().CurrentNote = note;
     editing.CustomerID = m_subject.id;
     editing.CustomerName = m_subject.name;
-    emit opening();
+    // A note without an id opens no editor, so the page's next return is not from one.
+    if (note.NoteID > 0)
+        emit opening();
     routes().openNote(editing);
 }
 

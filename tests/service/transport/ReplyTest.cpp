@@ -107,6 +107,15 @@ TEST(Cell, TextsFollowTheRegionalFormat)
         EXPECT_THROW(convert(json, &Cell::toDateTime), Error) << json;
 }
 
+TEST(Cell, DatesMayHaveSlashes)
+{
+    const RegionalFormat region("de-DE");
+    EXPECT_EQ(convert("\"2021/3/15\"", &Cell::toDateTime), QDateTime({2021, 3, 15}, {}));
+    EXPECT_EQ(convert("\"2021/03/15 10:00:00\"", &Cell::toDateTime), QDateTime({2021, 3, 15}, {10, 0}));
+    for (const char *json : {"\"2021/3-15\"", "\"2021-3/15\""})
+        EXPECT_THROW(convert(json, &Cell::toDateTime), Error) << json;
+}
+
 TEST(Cell, ATimeThatDaylightSavingSkipsIsStillADate)
 {
     const auto setZone = [](const QByteArray &zone) {

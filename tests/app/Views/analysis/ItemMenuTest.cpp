@@ -78,6 +78,21 @@ TEST_F(ItemMenuTest, ANoteThatNoEditorGetsIsDeletedAgain)
     EXPECT_EQ(stored("SELECT id FROM notes"), before);
 }
 
+TEST_F(ItemMenuTest, ANoteWithoutAnIdOpensNoEditorAndTheNextReturnReloadsTheFigures)
+{
+    openCustomer();
+    service.answer(POST(11), R"({"Table":[{"NoteID":0,"CVNote":"No room for notes"}]})");
+    choose("Notes", "Add New Note");
+    EXPECT_THAT(dismissAlert(), ElementsAre("Error", "Error:No room for notes", "OK"));
+    EXPECT_EQ(title(), customer);
+
+    service.forgetCalls();
+    openProduct();
+    goBack();
+    settle();
+    EXPECT_THAT(service.calls(GET(2)), SizeIs(1));
+}
+
 TEST_F(ItemMenuTest, HidingTurnsTheStarIntoTheEye)
 {
     openProduct();
@@ -100,17 +115,32 @@ TEST_F(ItemMenuTest, WritesAnEmailAndAReminderAboutAnItem)
     EXPECT_THAT(launcher.links,
                 ElementsAre("mailto:recipient@example.invalid?subject=Espresso%20Beans%20250%20g%20Opportunity"
                             "&body=Up%205%25%20%26%20more%0D%0Asoon"));
+}
 
+TEST_F(ItemMenuTest, AReminderIsForTheItemsCustomerOrElseForTheCurrentOne)
+{
+    serve({{"About Birch", 7, 1, "GO", "", "", "C0001", "C0002", "Birch & Co"}, {"About nobody", 7, 2, "GO"}});
+    openProduct();
     // Before any customer has been opened, and after.
-    for (const QString id : {"", "C0001"}) {
+    for (const auto &[id, name] : {std::pair<QString, QString>{"", ""}, {"C0001", customer}}) {
         session().CurrentCustID = id;
-        choose(ordinary, "Reminders");
-        fill("LocationField", "Here");
-        EXPECT_EQ(session().CurrentReminder->Rem_Title, ordinary);
-        leave();
-        EXPECT_THAT(stored("SELECT customer, CAST(round(julianday(due) - julianday(start)) AS INTEGER) FROM reminders "
-                           "WHERE location = 'Here'"),
-                    Contains(id + "|7"));
+        session().CurrentCustName = name;
+        const struct
+        {
+            QString item, remindedId, shownName;
+        } cases[] = {{"About Birch", "C0002", "Birch & Co"}, {"About nobody", id, name.isEmpty() ? "Not set" : name}};
+        for (const auto &[item, remindedId, shownName] : cases) {
+            SCOPED_TRACE((item + " with the current customer " + id).toStdString());
+            choose(item, "Reminders");
+            EXPECT_EQ(text("CustomerLabel"), shownName);
+            fill("LocationField", "Here");
+            EXPECT_EQ(session().CurrentReminder->Rem_Title, item);
+            leave();
+            EXPECT_THAT(stored("SELECT customer, CAST(round(julianday(due) - julianday(start)) AS INTEGER) "
+                               "FROM reminders WHERE location = 'Here'"),
+                        ElementsAre(remindedId + "|7"));
+            sandbox.database().execute("DELETE FROM reminders WHERE location = 'Here'");
+        }
     }
 }
 
