@@ -17,6 +17,8 @@ public:
 
     /// Fails every request under way before it returns, and every later one.
     void abortRequests() { m_client.abort(); }
+    /// Fails every request under way before it returns.
+    void cancelRequests() { m_client.cancel(); }
     int pendingRequests() const { return m_client.pendingCount(); }
 
     QCoro::Task<ZAVOUser> GetLogin(User TryUser) override;

@@ -23,6 +23,8 @@ public:
 
     /// Fails every request under way before it returns, and every later one, so that handlers wind up at shutdown.
     void abortRequests() { m_service.abortRequests(); }
+    /// Fails every request under way before it returns.
+    void cancelRequests() { m_service.cancelRequests(); }
     int pendingRequests() const { return m_service.pendingRequests(); }
 
     // Sign-in and account
