@@ -31,6 +31,7 @@ App::App(const Platform &platform, std::chrono::milliseconds requestTimeout)
     , m_context{ZAVOManager, m_stores, platform, m_shell.navigation(), m_shell.dialogs(), m_shell.handlers(), *this}
 {
     platform.properties.setValue("LabelVisibilityMode", "labeled");
+    QObject::connect(&m_shell, &Shell::closingOverdue, &m_shell, [this] { ZAVOManager.cancelRequests(); });
     showFirstPage();
 }
 

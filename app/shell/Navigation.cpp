@@ -55,8 +55,11 @@ void Navigation::popToRoot(const Page *from)
 
 void Navigation::goBack()
 {
-    if (!canGoBack())
+    if (!canGoBack()) {
+        if (top())
+            top()->OnBackButtonPressed();
         return;
+    }
     const auto page = m_pages.back();
     m_handlers.watch(leave(page.get()), page, Handlers::Kind::Save);
 }

@@ -44,6 +44,8 @@ public:
     virtual QCoro::Task<bool> mayLeave();
     /// For a page that answers the closing of the window differently.
     virtual QCoro::Task<bool> mayQuit() { return mayLeave(); }
+    /// Back, where there is nothing to go back to.
+    virtual void OnBackButtonPressed() {}
 
 signals:
     void titleChanged();

@@ -23,6 +23,17 @@ Shell::Shell(const Platform &platform)
     m_window->installEventFilter(this);
     connect(&m_navigation, &Navigation::pagesChanged, this, &Shell::showPages);
     connect(&m_popups, &PopupPagesHelper::currentChanged, this, &Shell::showPopup);
+
+    // Long enough for a save on a slow line, short enough that the user does not take the window for hung.
+    constexpr std::chrono::seconds closingGrace{3};
+    m_overdue.setInterval(closingGrace);
+    connect(&m_closing, &Busy::activeChanged, this,
+            [this] { m_closing.isActive() ? m_overdue.start() : m_overdue.stop(); });
+    // Not while the user is being asked.
+    connect(&m_overdue, &QTimer::timeout, this, [this] {
+        if (!hasPopup())
+            emit closingOverdue();
+    });
 }
 
 Shell::~Shell()

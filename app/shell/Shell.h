@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -44,6 +45,9 @@ signals:
     void keyboardInUseChanged();
     /// The user has closed the window, and everything is saved.
     void closed();
+    /// The window has been closing for a while, waiting on the network. Failing the requests under way lets it go on:
+    /// a save that fails keeps its text, and the page asks the user as after any failed save.
+    void closingOverdue();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +68,7 @@ private:
     Handlers m_handlers;
     Navigation m_navigation;
     Busy m_closing;
+    QTimer m_overdue;
     QPointF m_lastClick;
     bool m_keyboardInUse = false;
 

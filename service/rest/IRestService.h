@@ -33,6 +33,8 @@ public:
 
     /// Fails every request under way before it returns, and every later one, so that handlers wind up at shutdown.
     virtual void abortRequests() = 0;
+    /// Fails every request under way before it returns.
+    virtual void cancelRequests() = 0;
     virtual int pendingRequests() const = 0;
 
     // Sign-in and account

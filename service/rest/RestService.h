@@ -17,6 +17,7 @@ public:
     RestService(ServerAddress server, Session &session, std::chrono::milliseconds timeout = defaultTimeout);
 
     void abortRequests() override { m_client.abort(); }
+    void cancelRequests() override { m_client.cancel(); }
     int pendingRequests() const override { return m_client.pendingCount(); }
 
     QCoro::Task<ZAVOUser> GetLogin(User TryUser) override;

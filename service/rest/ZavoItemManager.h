@@ -22,7 +22,10 @@ public:
     Session &session() { return m_session; }
     const Session &session() const { return m_session; }
 
+    /// Fails every request under way before it returns, and every later one, so that handlers wind up at shutdown.
     void abortRequests() { m_service->abortRequests(); }
+    /// Fails every request under way before it returns.
+    void cancelRequests() { m_service->cancelRequests(); }
     int pendingRequests() const { return m_service->pendingRequests(); }
 
     // Sign-in and account

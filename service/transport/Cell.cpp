@@ -50,6 +50,10 @@ QString Cell::text() const
         }
         break;
     case Kind::String:
+        // Escaped as \u0000, it would end the text wherever it is shown.
+        if (m_content.find('\0') != m_content.npos)
+            return QString::fromUtf8(m_content.data(), qsizetype(m_content.size()))
+                .replace(QChar(0), QChar::ReplacementCharacter);
         break;
     }
     return QString::fromUtf8(m_content.data(), qsizetype(m_content.size()));

@@ -13,6 +13,11 @@ namespace zavo {
 
 namespace {
 
+QString notInTime(const QNetworkReply &reply)
+{
+    return QString("The server %1 did not answer in time.").arg(reply.url().host());
+}
+
 /// In place of errorString(), which may quote the address and with it a password or token.
 QString describeError(const QNetworkReply &reply, bool certificateRefused)
 {
@@ -28,7 +33,7 @@ QString describeError(const QNetworkReply &reply, bool certificateRefused)
         return QString("The server %1 closed the connection before it answered.").arg(host);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // How Qt reports its transfer timeout.
-        return QString("The server %1 did not answer in time.").arg(host);
+        return notInTime(reply);
     case QNetworkReply::SslHandshakeFailedError:
         // Plain HTTP, or anything else that is not TLS, fails the handshake without a word about certificates.
         if (!certificateRefused)
@@ -42,9 +47,12 @@ QString describeError(const QNetworkReply &reply, bool certificateRefused)
 
 } // namespace
 
-Exchange::Exchange(std::unique_ptr<QNetworkReply> reply)
+Exchange::Exchange(std::unique_ptr<QNetworkReply> reply, std::chrono::milliseconds deadline)
     : m_reply(std::move(reply))
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { settle(notInTime(*m_reply)); });
+    m_deadline.start(deadline);
     connect(m_reply.get(), &QNetworkReply::readyRead, this, &Exchange::receive);
     connect(m_reply.get(), &QNetworkReply::finished, this, &Exchange::finish);
     connect(m_reply.get(), &QNetworkReply::sslErrors, this, [this] { m_certificateRefused = true; });
@@ -53,6 +61,7 @@ Exchange::Exchange(std::unique_ptr<QNetworkReply> reply)
 void Exchange::cancel(const QString &reason)
 {
     m_reply->disconnect(this);
+    m_deadline.stop();
     m_problem = reason;
     m_waiter.resume();
 }
@@ -102,6 +111,7 @@ void Exchange::finish()
 void Exchange::settle(std::optional<QString> problem)
 {
     m_reply->disconnect(this);
+    m_deadline.stop();
     m_problem = std::move(problem);
     const auto resume = [self = QPointer(this)] {
         if (self)

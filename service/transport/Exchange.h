@@ -5,7 +5,9 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -17,7 +19,8 @@ namespace zavo {
 class Exchange : public QObject
 {
 public:
-    explicit Exchange(std::unique_ptr<QNetworkReply> reply);
+    /// Fails when the whole answer has not arrived by the deadline.
+    Exchange(std::unique_ptr<QNetworkReply> reply, std::chrono::milliseconds deadline);
 
     /// Resumes the waiter at once, with a failure. That may destroy this object.
     void cancel(const QString &reason);
@@ -37,6 +40,7 @@ private:
     void finish();
     void settle(std::optional<QString> problem = std::nullopt);
 
+    QTimer m_deadline;
     std::unique_ptr<QNetworkReply> m_reply; ///< Deleting it stops the transfer; abort() would race its own errors.
     std::coroutine_handle<> m_waiter;
     Response m_response;

@@ -64,6 +64,7 @@ private:
 
 HttpClient::HttpClient(ServerAddress server, std::chrono::milliseconds timeout)
     : m_server(std::move(server))
+    , m_timeout(timeout)
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
     // Left to Qt 6.4, a redirected request now and then never finishes.
@@ -83,7 +84,7 @@ QCoro::Task<Response> HttpClient::send(Request request)
 
     QUrl address = QUrl::fromEncoded(request.address(m_server));
     for (int redirects = 0;; ++redirects) {
-        Exchange exchange{std::unique_ptr<QNetworkReply>(start(request, address))};
+        Exchange exchange{std::unique_ptr<QNetworkReply>(start(request, address)), m_timeout};
         const auto entry = m_exchanges->insert(m_exchanges->end(), &exchange);
         co_await exchange;
         m_exchanges->erase(entry);
@@ -100,13 +101,18 @@ QCoro::Task<Response> HttpClient::send(Request request)
     }
 }
 
-void HttpClient::abort()
+void HttpClient::cancel()
 {
-    m_aborted = true;
     // A waiter may destroy this client.
     const auto exchanges = m_exchanges;
     while (!exchanges->empty())
         exchanges->front()->cancel(abortedMessage);
+}
+
+void HttpClient::abort()
+{
+    m_aborted = true;
+    cancel();
 }
 
 QNetworkReply *HttpClient::start(const Request &request, const QUrl &address)

@@ -25,7 +25,8 @@ class HttpClient
 public:
     static constexpr qsizetype maxBodySize = 9'048'000;
 
-    /// The timeout bounds the server's silence, not the whole transfer.
+    /// The timeout bounds the server's silence, and also the whole of each exchange: a server that trickles is as
+    /// good as silent.
     HttpClient(ServerAddress server, std::chrono::milliseconds timeout);
     ~HttpClient();
 
@@ -34,6 +35,8 @@ public:
     /// Throws an Error when no whole answer arrives. A failure status is an answer.
     QCoro::Task<Response> send(Request request);
 
+    /// Fails every request under way before it returns.
+    void cancel();
     /// Fails every request under way before it returns, and every later one.
     void abort();
     int pendingCount() const { return int(m_exchanges->size()); }
@@ -44,6 +47,7 @@ private:
     QNetworkReply *start(const Request &request, const QUrl &address);
 
     ServerAddress m_server;
+    std::chrono::milliseconds m_timeout;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::shared_ptr<Exchanges> m_exchanges = std::make_shared<Exchanges>();
     bool m_aborted = false;

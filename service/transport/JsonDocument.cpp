@@ -74,6 +74,33 @@ Scalar readToken(od::value value)
     refuse("A value is misspelt.");
 }
 
+/// The four hexadecimal digits from there, or -1.
+int hexadecimalUnit(const QByteArray &text, qsizetype from)
+{
+    if (from + 4 > text.size())
+        return -1;
+    bool isHexadecimal = false;
+    const int unit = text.mid(from, 4).toInt(&isHexadecimal, 16);
+    return isHexadecimal ? unit : -1;
+}
+
+/// The text with U+FFFD for every sequence that is not UTF-8 and every escape of half a surrogate pair, as a name cut
+/// inside an emoji gives.
+QByteArray repaired(const QByteArray &text)
+{
+    QByteArray result = QString::fromUtf8(text).toUtf8();
+    const auto isHigh = [](int unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    for (qsizetype at = result.indexOf('\\'); at >= 0 && at + 1 < result.size(); at = result.indexOf('\\', at)) {
+        const int unit = result[at + 1] == 'u' ? hexadecimalUnit(result, at + 2) : -1;
+        const bool isPair = isHigh(unit) && result.mid(at + 6, 2) == "\\u" && isLow(hexadecimalUnit(result, at + 8));
+        if (!isPair && (isHigh(unit) || isLow(unit)))
+            result.replace(at + 2, 4, "FFFD");
+        at += isPair ? 12 : 2;
+    }
+    return result;
+}
+
 void visitOnlyElement(od::document &document, const std::function<void(od::value)> &visit)
 {
     int count = 0;
@@ -90,6 +117,22 @@ void visitOnlyElement(od::document &document, const std::function<void(od::value
 
 void Document::read(const QByteArray &text, const std::function<void(od::value)> &visit)
 {
+    try {
+        parse(text, visit);
+    } catch (const simdjson::simdjson_error &error) {
+        if (error.error() != simdjson::UTF8_ERROR && error.error() != simdjson::STRING_ERROR)
+            refuse(error.what());
+        // Mending costs a copy and a second reading, so only a body that needs it pays for it.
+        try {
+            parse(repaired(text), visit);
+        } catch (const simdjson::simdjson_error &again) {
+            refuse(again.what());
+        }
+    }
+}
+
+void Document::parse(const QByteArray &text, const std::function<void(od::value)> &visit)
+{
     // In an array of its own, a lone scalar is a value like any other.
     const QByteArrayView content = QByteArrayView(text).trimmed();
     const bool isObject = content.startsWith('{') && content.endsWith('}');
@@ -100,17 +143,13 @@ void Document::read(const QByteArray &text, const std::function<void(od::value)>
     if (m_text.size() + m_text.data_ptr().freeSpaceAtEnd() < padded)
         m_text.reserve(padded);
 
-    try {
-        od::document document = m_parser.iterate(m_text.constData(), std::size_t(m_text.size()), std::size_t(padded));
-        if (isObject)
-            visit(document.get_value());
-        else
-            visitOnlyElement(document, visit);
-        if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
-            refuse("Something follows its end.");
-    } catch (const simdjson::simdjson_error &error) {
-        refuse(error.what());
-    }
+    od::document document = m_parser.iterate(m_text.constData(), std::size_t(m_text.size()), std::size_t(padded));
+    if (isObject)
+        visit(document.get_value());
+    else
+        visitOnlyElement(document, visit);
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+        refuse("Something follows its end.");
 }
 
 Scalar readValue(od::value value, int depth)

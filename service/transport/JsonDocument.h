@@ -26,9 +26,13 @@ class Document
 {
 public:
     /// Hands the document's one value to the visitor. Throws an Error when the text is not JSON.
+    /// Where it is not UTF-8, or escapes half of a surrogate pair, U+FFFD stands in and the visitor is called once
+    /// more from the start: what it kept of the first call is no longer valid.
     void read(const QByteArray &text, const std::function<void(od::value)> &visit);
 
 private:
+    void parse(const QByteArray &text, const std::function<void(od::value)> &visit);
+
     QByteArray m_text;
     od::parser m_parser;
 };

@@ -47,6 +47,8 @@ std::optional<QByteArray> readTables(json::Document &document, const QByteArray 
 {
     std::optional<QByteArray> loneString;
     document.read(text, [&](od::value root) {
+        tables.clear();
+        loneString.reset();
         if (root.type() != od::json_type::object) {
             if (const auto [kind, content] = json::readValue(root); kind == Cell::Kind::String)
                 loneString.emplace(content.data(), qsizetype(content.size()));
@@ -130,7 +132,10 @@ const Table &Reply::tableAt(std::size_t position) const
 QString indentedJson(const QByteArray &text)
 {
     std::string out;
-    json::Document().read(text, [&out](od::value root) { writeIndented(root, 0, out); });
+    json::Document().read(text, [&out](od::value root) {
+        out.clear();
+        writeIndented(root, 0, out);
+    });
     return QString::fromStdString(out);
 }
 

@@ -19,7 +19,7 @@ class Document;
 class Reply
 {
 public:
-    /// Throws an Error when the text is not JSON in UTF-8.
+    /// Throws an Error when the text is not JSON. What is not UTF-8 is read as U+FFFD.
     explicit Reply(const QByteArray &text);
     ~Reply();
 
@@ -35,7 +35,7 @@ private:
 };
 
 /// The JSON indented, with its order and digits kept. A lone string comes back without its quotes. Throws an Error
-/// when the text is not JSON in UTF-8.
+/// when the text is not JSON.
 QString indentedJson(const QByteArray &text);
 
 } // namespace zavo

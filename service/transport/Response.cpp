@@ -73,11 +73,11 @@ QByteArray Response::utf8() const
         return body.startsWith(byteOrderMark) ? body.sliced(byteOrderMark.size()) : body;
     }
 
+    // What does not decode becomes U+FFFD, as in UTF-8, and spoils only its own text.
     QStringDecoder decoder(charset.constData());
-    const QString text = decoder.isValid() ? decoder(body) : QString();
-    if (!decoder.isValid() || decoder.hasError())
+    if (!decoder.isValid())
         throw Error("The reply cannot be read in the character set that it names.");
-    return text.toUtf8();
+    return QString(decoder(body)).toUtf8();
 }
 
 } // namespace zavo

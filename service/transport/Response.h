@@ -15,7 +15,8 @@ struct Response
     bool isSuccess() const { return status >= 200 && status <= 299; }
     /// "NotFound", or the number of a status that has no standard name.
     QString statusName() const;
-    /// The body in UTF-8, whichever character set it came in. Throws an Error when it cannot be converted.
+    /// The body in UTF-8, whichever character set it came in, with U+FFFD for what does not decode. Throws an Error
+    /// when the character set that it names is unknown.
     QByteArray utf8() const;
 };
 

@@ -30,6 +30,15 @@ void LoginPage::OnCreated()
     run(CheckLastloginData(m_isTrySilentLogin));
 }
 
+void LoginPage::CancelSignIn()
+{
+    if (!m_isLoading && !signsInSilently())
+        return;
+    m_signIns.start();
+    setLoading(false);
+    setState(State::Form);
+}
+
 void LoginPage::HandlerOfForgotPassButton()
 {
     if (!m_isLoading)
@@ -65,7 +74,7 @@ QCoro::Task<> LoginPage::CheckLastloginData(bool isTrySilentLogin)
 
     if (isTrySilentLogin && !logins.isEmpty()) {
         setState(State::Silent);
-        if (co_await TrySingIn())
+        if (co_await TrySingIn(m_signIns.start()))
             showForm.dismiss();
     }
 }
@@ -75,26 +84,34 @@ QCoro::Task<> LoginPage::signInFromForm()
     if (m_isLoading)
         co_return;
     setLoading(true);
-    const auto stop = qScopeGuard([this] { setLoading(false); });
-    co_await TrySingIn();
+    const auto attempt = m_signIns.start();
+    // A cancelled attempt leaves the indicator to the next one.
+    const auto stop = qScopeGuard([this, &attempt] {
+        if (!attempt.isStale())
+            setLoading(false);
+    });
+    co_await TrySingIn(attempt);
 }
 
-QCoro::Task<bool> LoginPage::TrySingIn()
+QCoro::Task<bool> LoginPage::TrySingIn(Newest::Ticket attempt)
 {
     const User user{m_userName, m_password};
     std::optional<QString> ErrorMess;
+    std::optional<ZAVOUser> signedIn;
     if (!user.CheckInformation()) {
         ErrorMess = Lang::Please_fill_the_fields_correctly();
     } else {
         try {
-            session().CurrentUser = co_await manager().Login(user);
+            signedIn = co_await manager().Login(user);
         } catch (const Error &error) {
             ErrorMess = error.message();
         }
     }
     // After a long sleep a new login page has taken this one's place, and it must be answered.
-    if (!isOnStack())
+    if (attempt.isStale() || !isOnStack())
         co_return false;
+    if (signedIn)
+        session().CurrentUser = signedIn;
     if (ErrorMess) {
         setLoading(false);
         co_await dialogs().alert(Lang::Login_Error(), *ErrorMess, "OK");

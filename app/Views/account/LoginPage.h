@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/Newest.h"
 #include "app/shell/Page.h"
 #include "service/records/Account.h"
 
@@ -21,8 +22,11 @@ public:
     LoginPage(const PageContext &context, bool isTrySilentLogin);
 
     void OnCreated() override;
+    void OnBackButtonPressed() override { CancelSignIn(); }
 
     Q_INVOKABLE void SignInProcedure() { run(signInFromForm()); }
+    /// Stops waiting for a sign-in and shows the form. Its answer, if one comes, is dropped.
+    Q_INVOKABLE void CancelSignIn();
     Q_INVOKABLE void HandlerOfForgotPassButton();
     Q_INVOKABLE void HandlerOfRegistrationButton() { run(openRegistration()); }
 
@@ -41,7 +45,7 @@ private:
 
     QCoro::Task<> CheckLastloginData(bool isTrySilentLogin);
     QCoro::Task<> signInFromForm();
-    QCoro::Task<bool> TrySingIn();
+    QCoro::Task<bool> TrySingIn(Newest::Ticket attempt);
     QCoro::Task<> rememberLogin(User user);
     QCoro::Task<> RegisterChannelForPushNotifications();
     QCoro::Task<> openRegistration();
@@ -49,6 +53,7 @@ private:
     bool m_isTrySilentLogin;
     State m_state = State::Starting;
     bool m_isLoading = false;
+    Newest m_signIns;
     QString m_userName;
     QString m_password;
 };

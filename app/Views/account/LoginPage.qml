@@ -7,6 +7,8 @@ FocusScope {
 
     required property LoginPageModel page
 
+    Keys.onEscapePressed: root.page.CancelSignIn()
+
     ColumnLayout {
         objectName: "MasterLayout"
         anchors { fill: parent; margins: 20 }

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,22 @@ TEST_F(HttpClientTest, SilenceAndRefusalAreFailures)
     EXPECT_EQ(errorFrom(url, 50ms), "The server 127.0.0.1 did not answer in time.");
     server.close();
     EXPECT_EQ(errorFrom(url), "The server 127.0.0.1 refused the connection.");
+}
+
+TEST_F(HttpClientTest, AServerThatTricklesIsCutOffAtTheDeadline)
+{
+    // A byte at a time, each well within the silence that the client allows.
+    QTcpServer trickling;
+    ASSERT_TRUE(trickling.listen(QHostAddress::LocalHost));
+    QTimer drip;
+    QObject::connect(&trickling, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = trickling.nextPendingConnection();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
+        QObject::connect(&drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+        drip.start(10ms);
+    });
+    EXPECT_EQ(errorFrom(QString("http://127.0.0.1:%1").arg(trickling.serverPort()), 500ms),
+              "The server 127.0.0.1 did not answer in time.");
 }
 
 TEST_F(HttpClientTest, VerifiesTheCertificate)

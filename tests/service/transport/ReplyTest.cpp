@@ -61,6 +61,25 @@ TEST(Reply, RefusesWhatIsNotJsonEvenWhereNothingIsRead)
         EXPECT_THROW(Reply{text}, Error) << text;
 }
 
+TEST(Reply, ABadStringSpoilsOnlyItself)
+{
+    for (const auto &[json, text] : {std::pair{R"("Café \ud83d")", "Café \uFFFD"},
+                                     {R"("\udc00x\ude00\ud83d")", "\uFFFDx\uFFFD\uFFFD"},
+                                     {"\"a\xFF\xC3"
+                                      "b\"",
+                                      "a\uFFFD\uFFFDb"},
+                                     {"\"Caf\xE9\"", "Caf\uFFFD"},
+                                     {"\"\xED\xA0\xBD\"", "\uFFFD\uFFFD\uFFFD"},
+                                     {R"("a\u0000b")", "a\uFFFDb"}}) {
+        const QByteArray body = R"({"Table":[{"n":"\\ud83d \ud83d\ude00"},{"n":)" + QByteArray(json) + "}]}";
+        const Reply reply(body);
+        EXPECT_EQ(reply.table().row(0)["n"].text(), "\\ud83d 😀") << json;
+        EXPECT_EQ(reply.table().row(1)["n"].text(), QString::fromUtf8(text)) << json;
+        EXPECT_NO_THROW(indentedJson(body)) << json;
+    }
+    EXPECT_THROW(Reply(R"({"Table":[{"n":"\ud83d\x"}]})"), Error);
+}
+
 TEST(Reply, IndentsWithOrderAndDigitsKept)
 {
     EXPECT_EQ(indentedJson(R"({"z":[],"a":[0.1234567890123456789012345678,"\"é\n",null]})"),

@@ -112,6 +112,34 @@ TEST_F(Login, ALaterStartSignsInSilentlyOrFallsBackToTheForm)
     EXPECT_THAT(service.calls(GET(1)), IsEmpty()) << "only a boolean counts";
 }
 
+TEST_F(Login, EscapeOrBackStopsTheWaitForASignIn)
+{
+    signIn();
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Left, Qt::AltModifier}}) {
+        service.stall(GET(1));
+        start();
+        service.waitUntilHeld(GET(1));
+        press(key, modifiers);
+        EXPECT_TRUE(isShown("userDataStack"));
+        EXPECT_FALSE(shows("Signing in..."));
+
+        click("Btn_Signin");
+        service.waitUntilHeld(GET(1), 2);
+        EXPECT_TRUE(isShown("activityIndicator"));
+        press(key, modifiers);
+        EXPECT_FALSE(isShown("activityIndicator"));
+
+        service.release(GET(1));
+        settle();
+        EXPECT_FALSE(hasPopup());
+        EXPECT_TRUE(front<LoginPage>()) << "the late answers are dropped";
+        click("Btn_Signin");
+        settle();
+        EXPECT_TRUE(signedIn());
+        service.forgetCalls();
+    }
+}
+
 TEST_F(Login, ASignInWhosePageWasReplacedEndsQuietly)
 {
     for (const QString password : {"demo", "wrong"}) {
