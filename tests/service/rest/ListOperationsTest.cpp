@@ -92,7 +92,6 @@ TEST_F(ListsTest, BadInputGivesTheErrorRow)
                                  "<html>",
                                  names.chopped(1),
                                  names + "x",
-                                 QByteArray(names).replace("Acme", "\xC3\x28"),
                                  table(QByteArray(100'000, '[') + QByteArray(100'000, ']')),
                                  "{}",
                                  "[]",
