@@ -64,7 +64,7 @@ void AnalysisPage::OnAppearing()
         session().CurrentProdName = m_subject.name;
         session().CurrentProdID = m_subject.id;
     }
-    refreshTabs(std::exchange(m_items.RefreshAfterNote, true) ? Refresh::Full : Refresh::ItemsOnly);
+    refreshTabs(m_items.takeRefreshAfterNote() ? Refresh::Full : Refresh::ItemsOnly);
 }
 
 void AnalysisPage::offerHiddenItems()

@@ -21,7 +21,7 @@ ItemsTab::ItemsTab(PagePart &owner, Subject subject, const Analysis &analysis)
     , m_menu(owner, m_subject, m_list)
 {
     m_list.UpdateZAVOList(analysis.items);
-    connect(&m_menu, &ItemMenu::openingEditor, this, [this] { RefreshAfterNote = false; });
+    connect(&m_menu, &ItemMenu::openingEditor, this, &ItemsTab::leavingToActOnAnItem);
     connect(&m_menu, &ItemMenu::itemHidden, this, &ItemsTab::hiddenItemsFound);
 }
 
@@ -56,7 +56,7 @@ QCoro::Task<> ItemsTab::openActions(ZAVOStrings item)
     if (!page().isInFront())
         co_return;
 
-    RefreshAfterNote = false;
+    leavingToActOnAnItem();
     navigation().push(
         std::make_shared<ActionListView>(pageContext(), m_subject, item, actionsFor(m_subject, item, contacts.value)));
 }

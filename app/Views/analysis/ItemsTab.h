@@ -31,8 +31,9 @@ public:
     /// According to this tab's latest read.
     bool hasHiddenItems() const { return m_hiddenCount > 0; }
 
-    /// False from leaving to act on an item until the page appears again.
-    bool RefreshAfterNote = true;
+    /// Whether this appearance of the page reloads everything but the items: not when the user is back from acting
+    /// on an item, which reloads the items alone.
+    bool takeRefreshAfterNote() { return std::exchange(RefreshAfterNote, true); }
 
 signals:
     void hiddenItemsFound();
@@ -45,12 +46,15 @@ private:
     bool showsEmptyList() const { return isProduct(); }
     QString gridName() const { return isProduct() ? "ProdZAVOgrid" : "ZAVOgrid"; }
     void setHasSelection(bool hasSelection);
+    /// For the actions list and the editors of notes and reminders.
+    void leavingToActOnAnItem() { RefreshAfterNote = false; }
 
     QCoro::Task<> reload();
     QCoro::Task<> openActions(ZAVOStrings item);
 
     Subject m_subject;
     int m_hiddenCount = 0;
+    bool RefreshAfterNote = true; ///< False from leaving to act on an item until the page appears again.
     bool m_hasSelection = false;
     Newest m_loads;
     FourWayList m_list;
