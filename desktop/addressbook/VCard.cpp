@@ -166,6 +166,15 @@ void VCard::setNames(const QStringList &wanted)
     setValue("FN", vcard::escape(withoutEmpty(spoken).join(' '), m_dialect.version21));
 }
 
+// The entries are written in the order wanted: on reaching a line whose entry stays, all up to that entry, and the
+// rest at the end of the card. One that stays keeps its line, labels and all. Setting TEL to 333, 444 and 111:
+//     line                    position in wanted   in the second pass
+//     TEL;TYPE=HOME:111        2                   writes 333 (its old line), 444 (a new one), 111 (this line)
+//     item1.TEL:222           -1                   is left out, and its group item1 is vacated
+//     item1.X-ABLABEL:Boat    -1                   stays, then goes as the vacated group's lone label
+//     EMAIL:a@x               -1                   stays
+//     TEL:333                  0                   is left out, as it was written already
+// gives TEL:333, TEL:444, TEL;TYPE=HOME:111, EMAIL:a@x.
 void VCard::setEntries(const QByteArray &name, const QStringList &wanted)
 {
     // An entry that stays keeps its line, and with it its labels.
