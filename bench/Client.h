@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/shell/TabItemPage.h"
-#include "desktop/addressbook/VCardAddressBook.h"
+#include "desktop/addressbook/AddressBookWorker.h"
 #include "tests/support/MemoryStores.h"
 #include "tests/support/app/FakePlatform.h"
 #include "tests/support/app/WindowDriver.h"
@@ -36,7 +36,7 @@ private:
     test::MemoryCredentialStore m_credentials;
     test::FakePushService m_pushService;
     test::FakeLauncher m_launcher;
-    VCardAddressBook m_addressBook;
+    AddressBookWorker m_addressBook;
     Platform m_platform;
     std::unique_ptr<App> m_app;
 };

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "desktop/Settings.h"
-#include "desktop/addressbook/VCardAddressBook.h"
+#include "desktop/addressbook/AddressBookWorker.h"
 #include "desktop/services/Keychain.h"
 #include "desktop/services/Launcher.h"
 #include "desktop/services/PlatformSpecific.h"
@@ -33,7 +33,7 @@ private:
     Keychain m_keychain;
     PlatformSpecific m_specific;
     Launcher m_launcher;
-    VCardAddressBook m_addressBook;
+    AddressBookWorker m_addressBook;
     Platform m_platform;
     App m_app;
     bool m_asleep = false;

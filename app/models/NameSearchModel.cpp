@@ -1,6 +1,7 @@
 #include "app/models/NameSearchModel.h"
 
 #include "app/models/Colours.h"
+#include "app/models/RowText.h"
 
 #include <numeric>
 
@@ -45,7 +46,7 @@ QVariant NameSearchModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
-        return name.text;
+        return rowText(name.text);
     case DotColorRole:
         return colourOf(name.dotColour, Qt::transparent);
     case TextColorRole:

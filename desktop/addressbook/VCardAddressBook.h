@@ -1,27 +1,31 @@
 #pragma once
 
-#include "app/platform/IContactsManager.h"
+#include "app/platform/LocalContact.h"
 #include "desktop/addressbook/CardIndex.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace zavo {
 
 /// The address book in a folder of vCard files (*.vcf, *.vcard), which other programs may change at any time.
-/// A missing folder is an empty book; the first new contact creates it.
-class VCardAddressBook : public IContactsManager
+/// A missing folder is an empty book; the first new contact creates it. It does what IContactsManager describes, and
+/// waits for the disk: AddressBookWorker gives it a thread of its own.
+class VCardAddressBook
 {
 public:
     explicit VCardAddressBook(QString folder);
 
     /// Sorted by display name.
-    QList<LocalContact> GetAllContacts() override;
-    QList<LocalContact> GetContactsWithIDs(const QList<int> &ids, const QStringList &uids) override;
-    std::optional<LocalContact> CreateContact(const LocalContact &contact) override;
-    void UpdateContact(const LocalContact &contact) override;
+    QList<LocalContact> GetAllContacts();
+    QList<LocalContact> GetContactsWithIDs(const QList<int> &ids, const QStringList &uids);
+    std::optional<LocalContact> CreateContact(const LocalContact &contact);
+    void UpdateContact(const LocalContact &contact);
 
 private:
     struct Stamp

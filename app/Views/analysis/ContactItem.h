@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/RowText.h"
 #include "app/platform/LocalContact.h"
 
 #include <QObject>
@@ -22,7 +23,7 @@ public:
     /// The service's rows are counted from here, the device's contacts from 0.
     static constexpr int firstServiceIndex = 3000;
 
-    QString DisplayName() const { return Contact.DisplayName(); }
+    QString DisplayName() const { return rowText(Contact.DisplayName()); }
     QStringList PhoneNumbers() const { return Contact.Phones; }
     QStringList EmailAddresses() const { return Contact.Emails; }
     bool isFromService() const { return Index >= firstServiceIndex; }

@@ -62,11 +62,12 @@ QCoro::Task<> ContactsTab::rebuild()
     const auto ticket = m_rebuilds.start();
     const auto links = co_await stores().contacts().GetCustomerContactList(m_customerId);
     const auto serviceRows = (co_await manager().GetCustContactList(m_customerId)).value;
+    const auto linked = co_await linkedContacts(links);
     if (ticket.isStale())
         co_return;
 
     QList<ContactItem> items;
-    for (const LocalContact &contact : linkedContacts(links))
+    for (const LocalContact &contact : linked)
         items.append({int(items.size()), contact});
     for (int position = 0; position < serviceRows.size(); ++position)
         items.append(
@@ -80,17 +81,17 @@ QCoro::Task<> ContactsTab::rebuild()
     emit itemsChanged();
 }
 
-QList<LocalContact> ContactsTab::linkedContacts(const QList<CustomerContact> &links) const
+QCoro::Task<QList<LocalContact>> ContactsTab::linkedContacts(QList<CustomerContact> links) const
 {
     if (!platform().contacts || links.isEmpty())
-        return {};
+        co_return {};
     QList<int> ids;
     QStringList uids;
     for (const CustomerContact &link : links) {
         ids.append(link.Id);
         uids.append(link.UniqueContactID);
     }
-    return platform().contacts->GetContactsWithIDs(ids, uids);
+    co_return co_await platform().contacts->GetContactsWithIDs(ids, uids);
 }
 
 QCoro::Task<> ContactsTab::SendEmail(const QString &email)

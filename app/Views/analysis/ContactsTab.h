@@ -36,7 +36,7 @@ private:
     QVariantList itemValues() const;
 
     QCoro::Task<> rebuild();
-    QList<LocalContact> linkedContacts(const QList<CustomerContact> &links) const;
+    QCoro::Task<QList<LocalContact>> linkedContacts(QList<CustomerContact> links) const;
     QCoro::Task<> SendEmail(const QString &email);
 
     QString m_customerId;

@@ -2,6 +2,7 @@
 
 #include "app/Views/analysis/ItemClass.h"
 #include "app/models/Colours.h"
+#include "app/models/RowText.h"
 #include "app/platform/Platform.h"
 
 #include <QMultiHash>
@@ -98,7 +99,7 @@ QVariant FourWayList::data(const QModelIndex &index, int role) const
     const ZAVOStrings &item = itemAt(index.row());
     switch (role) {
     case TextRole:
-        return textOf(item);
+        return rowText(textOf(item));
     case BackColourRole:
         return backColourOf(item);
     case TextColourRole:

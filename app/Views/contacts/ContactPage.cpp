@@ -50,7 +50,8 @@ QCoro::Task<> ContactPage::GetAllContacts()
 {
     if (!platform().contacts)
         co_return;
-    contacts = addressBook().GetAllContacts();
+    const auto indicator = m_reading.hold();
+    contacts = co_await addressBook().GetAllContacts();
     QList<ListedName> names;
     for (const LocalContact &contact : std::as_const(contacts)) {
         names.append({.text = contact.DisplayName(),
@@ -76,7 +77,7 @@ QCoro::Task<> ContactPage::save()
     if (!IsEditing())
         co_return co_await CreateContact(m_form.toContact());
 
-    UpdateContact(m_form.toContact(), EditingContact->UID);
+    co_await UpdateContact(m_form.toContact(), EditingContact->UID);
     navigation().close(this);
 }
 
@@ -90,18 +91,18 @@ QCoro::Task<> ContactPage::remove()
 QCoro::Task<> ContactPage::CreateContact(LocalContact contact)
 {
     if (m_created)
-        UpdateContact(contact, m_created->UID);
+        co_await UpdateContact(contact, m_created->UID);
     else
-        m_created = addressBook().CreateContact(contact);
+        m_created = co_await addressBook().CreateContact(contact);
     if (!m_created)
         throw Error("The address book could not create the contact.");
     co_await SaveContact(*m_created);
 }
 
-void ContactPage::UpdateContact(LocalContact contact, const QString &uid)
+QCoro::Task<> ContactPage::UpdateContact(LocalContact contact, QString uid)
 {
     contact.UID = uid;
-    addressBook().UpdateContact(contact);
+    co_await addressBook().UpdateContact(contact);
 }
 
 QCoro::Task<> ContactPage::SaveContact(LocalContact contact)

@@ -21,6 +21,7 @@ class ContactPage : public zavo::Page
     Q_PROPERTY(bool showsForm MEMBER m_showsForm NOTIFY sectionChanged)
     Q_PROPERTY(zavo::EditingForm *form READ form CONSTANT)
     Q_PROPERTY(zavo::NameSearchModel *shownContacts READ shownContacts CONSTANT)
+    Q_PROPERTY(zavo::Busy *reading READ reading CONSTANT)
 
 public:
     ContactPage(const PageContext &context, QString customerId, std::optional<LocalContact> contact);
@@ -43,6 +44,7 @@ signals:
 private:
     EditingForm *form() { return &m_form; }
     NameSearchModel *shownContacts() { return &filteredContacts; }
+    Busy *reading() { return &m_reading; }
     void showForm(bool shown);
     IContactsManager &addressBook() const;
 
@@ -51,7 +53,7 @@ private:
     QCoro::Task<> save();
     QCoro::Task<> remove();
     QCoro::Task<> CreateContact(LocalContact contact);
-    void UpdateContact(LocalContact contact, const QString &uid);
+    QCoro::Task<> UpdateContact(LocalContact contact, QString uid);
     QCoro::Task<> SaveContact(LocalContact contact);
     QCoro::Task<> DeleteContact(CustomerContact link);
 
@@ -64,6 +66,7 @@ private:
     /// What the form has created. If linking it fails, the next save must not create a twin.
     std::optional<LocalContact> m_created;
     Busy m_changing;
+    Busy m_reading;
 };
 
 } // namespace zavo

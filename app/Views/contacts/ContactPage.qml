@@ -34,6 +34,11 @@ FocusScope {
                 onSearched: text => root.page.FilterContacts(text)
                 onRowClicked: row => root.page.HandlerOfTapItem(row)
             }
+            ActivityIndicator {
+                objectName: "readingIndicator"
+                anchors.centerIn: parent
+                running: root.page.reading.active
+            }
         }
         FocusScope {
             objectName: "NewContactForm"

@@ -81,8 +81,7 @@ QCoro::Task<> MainPage1::GetRecipients()
 QCoro::Task<> MainPage1::Getcontacts()
 {
     if (platform().readsDeviceContacts())
-        m_contacts = platform().contacts->GetAllContacts();
-    co_return;
+        m_contacts = co_await platform().contacts->GetAllContacts();
 }
 
 QCoro::Task<> MainPage1::alertOnError(QString title, QCoro::Task<> load)

@@ -1,5 +1,7 @@
 #include "app/Views/main/NotificationListModel.h"
 
+#include "app/models/RowText.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -47,9 +49,9 @@ QVariant NotificationListModel::data(const QModelIndex &index, int role) const
     const NTF &notification = at(index.row());
     switch (role) {
     case Head:
-        return notification.MessageHead;
+        return rowText(notification.MessageHead);
     case Message:
-        return notification.MessageText;
+        return rowText(notification.MessageText);
     case Date:
         return notification.DateToShow();
     case Sender:

@@ -80,6 +80,16 @@ TEST_F(NameSearchModelTest, CaseFollowsTheRegionalSettings)
     EXPECT_EQ(shown(), QStringList{"Isparta"});
 }
 
+TEST_F(NameSearchModelTest, AHugeNameIsCutInItsRowAndFoundWhole)
+{
+    const QString huge = "Start " + QString(600'000, u'ж') + " end";
+    const QString emojiAtTheCut = QString(999, 'a') + "😀";
+    load({huge, emojiAtTheCut, "short"});
+    EXPECT_EQ(shown(), QStringList({huge.first(1000) + "…", QString(999, 'a') + "…", "short"}));
+    model.search("end");
+    EXPECT_EQ(model.positionOf(0), 0);
+}
+
 TEST_F(NameSearchModelTest, AnUnreadableColourLeavesTheNameReadable)
 {
     model.setNames({{.text = "A", .dotColour = "White", .textColour = "no colour"}});

@@ -63,6 +63,20 @@ TEST_F(AnalysisPageTest, ADragResizesARowAndOpensNothing)
     EXPECT_EQ(row(grid(), "second")->height(), height);
 }
 
+TEST_F(AnalysisPageTest, AHugeItemIsCutInItsRowAndWholeWhereItOpens)
+{
+    const QString huge = "Ask about " + QString(100'000, u'ж') + " 😀";
+    serve({{huge, 1, 20, "RS", "White", "Green"}, {"small", 1, 30, "BO", "White", "Green"}});
+    openCustomer();
+    const QStringList shown = items();
+    ASSERT_THAT(shown, SizeIs(2));
+    EXPECT_EQ(shown[0], huge.first(1000) + "…");
+    EXPECT_EQ(shown[1], "small");
+
+    tap(shown[0]);
+    EXPECT_EQ(text("ActionLabel"), huge);
+}
+
 TEST_F(AnalysisPageTest, ColoursRowsBySortOrderAndClass)
 {
     const QList<std::tuple<ZAVOStrings, QColor, QColor>> cases{

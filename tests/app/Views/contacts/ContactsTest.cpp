@@ -1,6 +1,7 @@
 #include "app/Views/contacts/ContactPage.h"
-#include "desktop/addressbook/VCardAddressBook.h"
+#include "desktop/addressbook/AddressBookWorker.h"
 #include "tests/app/Views/analysis/ItemsTest.h"
+#include "tests/desktop/addressbook/Cards.h"
 
 namespace zavo::test {
 
@@ -12,7 +13,7 @@ struct Contacts : ItemsTest
         book.CreateContact({.GivenName = "Rosemary", .FamilyName = "Berg", .Phones = {"111", "222", "333"}});
         book.CreateContact({.GivenName = "Mary", .FamilyName = "Lind", .Emails = {"mary@example.com"}});
         book.CreateContact({.GivenName = "ann", .FamilyName = "Amaro"});
-        platform.contacts = &book;
+        platform.contacts = &shared;
         signIn();
     }
     ~Contacts() override { app.reset(); }
@@ -45,7 +46,9 @@ struct Contacts : ItemsTest
 
     QStringList listed() { return isShown("EmptyContactList") ? QStringList() : rows("ContactListView"); }
 
+    /// The test's own view of the book that the program shares.
     VCardAddressBook book{folder.filePath("cards")};
+    AddressBookWorker shared{folder.filePath("cards")};
 };
 
 TEST_F(Contacts, TheServicesContactsAreCalledAndWrittenToAfterAQuestion)
@@ -79,6 +82,7 @@ TEST_F(Contacts, AContactIsFoundByLetterOrSearchAndLinkedOnce)
     open();
     EXPECT_TRUE(shows("Contact list for this customer is empty."));
     click("AddContact");
+    settle();
     EXPECT_EQ(title(), "Add Contact");
     screenshot("contact-picker");
     EXPECT_THAT(textsIn("charsStack"), ElementsAre("A", "M", "R"));
@@ -98,6 +102,29 @@ TEST_F(Contacts, AContactIsFoundByLetterOrSearchAndLinkedOnce)
     settle();
     link("Mary Lind");
     EXPECT_THAT(listed(), ElementsAre("Mary Lind"));
+}
+
+TEST_F(Contacts, ALargeBookIsReadWhileTheWindowGoesOn)
+{
+    QByteArray cards;
+    for (int i = 0; i < 20'000; ++i)
+        cards += card("FN:Person " + QByteArray::number(i));
+    QFile file(folder.filePath("cards/many.vcf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cards);
+    file.close();
+
+    open();
+    click("AddContact");
+    EXPECT_TRUE(isShown("readingIndicator"));
+    click("CreateNewOneButton");
+    EXPECT_TRUE(isShown("NewContactForm"));
+    click("AddExistingButton");
+    settle();
+    EXPECT_FALSE(isShown("readingIndicator"));
+    click("searchButton");
+    fill("searchField", "19999");
+    EXPECT_THAT(rows("ContactsListView"), ElementsAre("Person 19999"));
 }
 
 TEST_F(Contacts, ACreatedContactIsValidatedAndOutlivesARestart)
@@ -166,7 +193,7 @@ TEST_F(Contacts, EachCustomerHasItsOwnLinkAndRemovingLeavesTheCard)
 TEST_F(Contacts, WhenNothingCanBeCreatedTheFormStaysAsTyped)
 {
     // Its folder would have to be made inside a file.
-    VCardAddressBook unwritable(platform.dataFolder + "/LoginUser.db3/cards");
+    AddressBookWorker unwritable(platform.dataFolder + "/LoginUser.db3/cards");
     for (IContactsManager *addressBook : std::initializer_list<IContactsManager *>{&unwritable, nullptr}) {
         platform.contacts = addressBook;
         open();

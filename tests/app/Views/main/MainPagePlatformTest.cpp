@@ -7,15 +7,15 @@ namespace {
 
 struct AddressBook : IContactsManager
 {
-    QList<LocalContact> GetAllContacts() override
+    QCoro::Task<QList<LocalContact>> GetAllContacts() override
     {
         if (isLocked)
             throw Error("Locked");
-        return {LocalContact()};
+        co_return {LocalContact()};
     }
-    QList<LocalContact> GetContactsWithIDs(const QList<int> &, const QStringList &) override { return {}; }
-    std::optional<LocalContact> CreateContact(const LocalContact &) override { return {}; }
-    void UpdateContact(const LocalContact &) override {}
+    QCoro::Task<QList<LocalContact>> GetContactsWithIDs(QList<int>, QStringList) override { co_return {}; }
+    QCoro::Task<std::optional<LocalContact>> CreateContact(LocalContact) override { co_return {}; }
+    QCoro::Task<> UpdateContact(LocalContact) override { co_return; }
 
     bool isLocked = false;
 };
