@@ -1,7 +1,7 @@
 #include "bench/Benchmarks.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QLocale::setDefault(QLocale("en_US"));
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     try {
         std::printf("%s %.2f\n", chosen->first.c_str(), chosen->second());
         return EXIT_SUCCESS;

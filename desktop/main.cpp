@@ -1,11 +1,13 @@
+#include "app/shell/Markup.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/Settings.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
-#include <QMessageBox>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -50,12 +52,15 @@ int refuseToStart(const QString &reason)
 {
     std::fprintf(stderr, "zavodesk: %s\n", qUtf8Printable(reason));
     if (!hasTerminal() && hasDisplay() && QGuiApplication::platformName() != "offscreen") {
-        QMessageBox box(QMessageBox::Critical, "ZavoDesk", reason);
-        box.setTextFormat(Qt::PlainText);
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // It may have been a script that started us, and that must not wait for ever.
-        QTimer::singleShot(60s, &box, &QDialog::reject);
-        box.exec();
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQmlComponent component(&engine, zavo::markupUrl("shell/RefusalWindow"));
+        const std::unique_ptr<QObject> window(component.createWithInitialProperties({{"message", reason}}));
+        if (window) {
+            // It may have been a script that started us, and that must not wait for ever.
+            QTimer::singleShot(60s, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
     }
     return EXIT_FAILURE;
 }
@@ -68,9 +73,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(ZAVO_VERSION);
     QGuiApplication::setDesktopFileName("zavodesk");
 
-    // The charts need a QApplication, which aborts without a display; --help and --version must work all the same.
+    // A QGuiApplication aborts without a display; --help and --version must work all the same.
     const std::unique_ptr<QCoreApplication> application =
-        hasDisplay() ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        hasDisplay() ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A desktop client for your company's sales analysis.");

@@ -1,5 +1,7 @@
 #include "app/models/SalesChartModel.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,7 @@ void SalesChartModel::setMonths(const QList<ZAVOGraph> &months, const NumberForm
     m_thisYear.clear();
     m_lastYear.clear();
     for (const ZAVOGraph &month : months) {
-        addLabel(month.CurrentMonth);
+        m_labels.append(month.CurrentMonth);
         m_summaries.append(QString("%1\n%2: %3\n%4: %5")
                                .arg(month.CurrentMonth, thisYearName(), format.text(month.ThisYear), lastYearName(),
                                     format.text(month.LastYear)));
@@ -32,16 +34,6 @@ void SalesChartModel::setMonths(const QList<ZAVOGraph> &months, const NumberForm
     }
     fitAxis();
     emit changed();
-}
-
-void SalesChartModel::addLabel(const QString &month)
-{
-    // The axis reads HTML. It also drops an empty or a repeated label, which would move the later ones to wrong months.
-    constexpr QChar zeroWidthSpace(0x200B);
-    QString label = month.toHtmlEscaped();
-    while (label.isEmpty() || m_labels.contains(label))
-        label += zeroWidthSpace;
-    m_labels.append(label);
 }
 
 void SalesChartModel::fitAxis()
@@ -60,7 +52,9 @@ void SalesChartModel::fitAxis()
     const double step = roundStep((highest - lowest) / mostSteps);
     m_lowest = std::floor(lowest / step) * step;
     m_highest = std::ceil(highest / step) * step;
-    m_tickCount = qRound((m_highest - m_lowest) / step) + 1;
+    m_ticks.clear();
+    for (int tick = qRound((m_highest - m_lowest) / step); tick >= 0; --tick)
+        m_ticks.append(QLocale().toString(m_lowest + tick * step, 'f', 0));
 }
 
 } // namespace zavo

@@ -24,9 +24,12 @@ class SalesChartModel : public QObject
     Q_PROPERTY(QVariantList lastYear MEMBER m_lastYear NOTIFY changed)
     Q_PROPERTY(double lowest MEMBER m_lowest NOTIFY changed)
     Q_PROPERTY(double highest MEMBER m_highest NOTIFY changed)
-    Q_PROPERTY(int tickCount MEMBER m_tickCount NOTIFY changed)
+    /// The value axis's labels from the highest down, one a step.
+    Q_PROPERTY(QStringList ticks MEMBER m_ticks NOTIFY changed)
 
 public:
+    SalesChartModel() { fitAxis(); }
+
     void setMonths(const QList<ZAVOGraph> &months, const NumberFormat &format);
 
 signals:
@@ -36,16 +39,15 @@ private:
     static QString thisYearName() { return "This Year"; }
     static QString lastYearName() { return "Last Year"; }
 
-    void addLabel(const QString &month);
     void fitAxis();
 
     QStringList m_labels;
-    QStringList m_summaries; ///< Each month with its exact figures, as plain text.
+    QStringList m_summaries; ///< Each month with its exact figures.
     QVariantList m_thisYear;
     QVariantList m_lastYear;
     double m_lowest = 0;
     double m_highest = 1;
-    int m_tickCount = 2;
+    QStringList m_ticks;
 };
 
 } // namespace zavo

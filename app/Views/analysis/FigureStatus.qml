@@ -8,12 +8,17 @@ Item {
     required property FigureTabModel tab
     property alias messageName: message.objectName
     property alias message: message.text
+    // Where the message stands, centred.
+    property rect cell: Qt.rect(20, 20, width - 40, height - 40)
 
     anchors.fill: parent
 
     PlainLabel {
         id: message
-        anchors { fill: parent; margins: 20 }
+        x: root.cell.x
+        y: root.cell.y
+        width: root.cell.width
+        height: root.cell.height
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
     }

@@ -9,12 +9,12 @@ FocusScope {
     Rectangle {
         objectName: root.tab.isCustomer ? "SalesGraph" : "ProdSalesGraph"
         anchors.fill: parent
-        visible: root.tab.emptyText === ""
         color: Styles.analysisColor
 
         FigureChoice {
             id: value
             width: parent.width / 2
+            visible: root.tab.emptyText === ""
             captionName: root.tab.isCustomer ? "GraphValText" : "ProdGraphValText"
             caption: Lang.text("Showing")
             choiceName: root.tab.isCustomer ? "GraphValLabel" : "ProdGraphValLabel"
@@ -24,6 +24,7 @@ FocusScope {
         SalesChart {
             objectName: "flexChart"
             anchors { fill: parent; topMargin: value.height }
+            visible: root.tab.emptyText === ""
             model: root.tab.chart
             Accessible.name: root.tab.title
         }
@@ -32,5 +33,6 @@ FocusScope {
         tab: root.tab
         messageName: root.tab.isCustomer ? "GraphValText" : "ProdGraphValText"
         message: root.tab.emptyText
+        cell: Qt.rect(0, 0, width / 2, value.height)
     }
 }

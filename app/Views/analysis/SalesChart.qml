@@ -1,102 +1,214 @@
 pragma ComponentBehavior: Bound
-import QtCharts
 import QtQuick
 import ZavoDesk
 
-// Two columns a month. The month that is pointed at, or reached with the arrow keys, tells its figures.
-Item {
+// Two columns a month over a value axis, the months' names turned upright below, and the legend. The month that is
+// pointed at, or reached with the arrow keys, tells its figures.
+Rectangle {
     id: root
 
     required property SalesChartModel model
+    readonly property color thisYearColor: "#1F4E9E"
+    readonly property color lastYearColor: "#E8833A"
 
+    color: Styles.analysisColor
     Accessible.role: Accessible.Chart
 
-    ChartView {
-        id: chart
-        anchors.fill: parent
-        visible: months.count > 0
-        antialiasing: true
-        backgroundColor: Styles.analysisColor
-        backgroundRoundness: 0
-        localizeNumbers: true
-        margins { left: 8; top: 0; right: 16; bottom: 0 }
-        legend.alignment: Qt.AlignBottom
-        legend.labelColor: Styles.darkTintColor
-        legend.font.pixelSize: Styles.small
+    // One label a step of the value axis, from the top, each centred on its line.
+    Column {
+        id: values
+        x: 19
+        y: plot.y - plot.step / 2
 
-        BarSeries {
-            barWidth: 0.75
+        Repeater {
+            model: root.model.ticks
 
-            axisX: BarCategoryAxis {
-                id: monthAxis
-                categories: root.model.labels
-                labelsAngle: 90
-                labelsColor: Styles.darkTintColor
-                labelsFont.pixelSize: Styles.micro
-                truncateLabels: false
-                gridVisible: false
-                color: Styles.analysisRuleColor
-            }
-            axisY: ValuesAxis {
-                id: valueAxis
-                min: root.model.lowest
-                max: root.model.highest
-                tickCount: root.model.tickCount
-                labelFormat: "%.0f"
-                labelsColor: Styles.darkTintColor
-                labelsFont.pixelSize: Styles.micro
-                truncateLabels: false
-                gridLineColor: "#DCE7EC"
-                color: Styles.analysisRuleColor
-            }
+            PlainLabel {
+                required property string modelData
 
-            BarSet {
-                label: root.model.thisYearName
-                values: root.model.thisYear
-                color: "#1F4E9E"
-                borderColor: "transparent"
-            }
-            BarSet {
-                label: root.model.lastYearName
-                values: root.model.lastYear
-                color: "#E8833A"
-                borderColor: "transparent"
+                objectName: "chartValue"
+                x: values.width - width
+                height: plot.step
+                text: modelData
+                wrapMode: Text.NoWrap
+                font.pixelSize: Styles.micro
             }
         }
     }
-    ListView {
-        id: months
-        x: chart.plotArea.x
-        y: chart.plotArea.y
-        width: chart.plotArea.width
-        height: chart.plotArea.height
-        model: root.model.summaries
-        orientation: ListView.Horizontal
-        interactive: false
-        keyNavigationEnabled: true
-        highlightFollowsCurrentItem: false
-        activeFocusOnTab: true
+    Item {
+        id: plot
 
-        delegate: Tappable {
-            id: month
+        readonly property real step: height / Math.max(1, root.model.ticks.length - 1)
+        readonly property real monthWidth: width / Math.max(1, root.model.thisYear.length)
 
-            required property string modelData
+        anchors {
+            left: values.right; leftMargin: 6; right: parent.right; rightMargin: 25
+            top: parent.top; topMargin: 18; bottom: months.top; bottomMargin: 9
+        }
 
-            objectName: "chartMonth"
-            width: months.width / Math.max(1, months.count)
-            height: months.height
-            radius: 0
-            activeFocusOnTab: false
-            text: modelData
-            Accessible.role: Accessible.StaticText
+        Repeater {
+            model: root.model.ticks
 
-            Hint {
-                x: (month.width - width) / 2
-                y: -height
-                wanted: month.visible && (Styles.showsFocus && months.activeFocus ? month.activeFocus : month.hovered)
-                wait: 50
-                text: month.text
+            Rectangle {
+                required property int index
+
+                x: -5
+                y: Math.round(index * plot.step)
+                width: plot.width + 5
+                height: 1
+                color: index === root.model.ticks.length - 1 ? Styles.analysisRuleColor : "#DCE7EC"
+
+                Rectangle {
+                    width: 5
+                    height: 1
+                    color: Styles.analysisRuleColor
+                }
             }
+        }
+        Repeater {
+            model: root.model.thisYear.length + 1
+
+            Rectangle {
+                required property int index
+
+                x: Math.round(index * plot.monthWidth)
+                y: plot.height
+                width: 1
+                height: 5
+                color: Styles.analysisRuleColor
+            }
+        }
+        Rectangle {
+            x: -1
+            width: 1
+            height: plot.height + 1
+            color: Styles.analysisRuleColor
+        }
+        Repeater {
+            model: root.model.thisYear.length
+
+            Item {
+                id: month
+
+                required property int index
+                readonly property real scale: height / (root.model.highest - root.model.lowest)
+                readonly property real zero: root.model.highest * scale
+
+                x: index * plot.monthWidth + plot.monthWidth / 8
+                width: plot.monthWidth * 3 / 4
+                height: plot.height
+
+                // From zero to the amount, so that a loss hangs below the line of zero.
+                Repeater {
+                    model: [root.model.thisYear[month.index], root.model.lastYear[month.index]]
+
+                    Rectangle {
+                        required property int index
+                        required property real modelData
+
+                        x: index * width
+                        y: month.zero - Math.max(0, modelData) * month.scale
+                        width: month.width / 2
+                        height: Math.abs(modelData) * month.scale
+                        color: index === 0 ? root.thisYearColor : root.lastYearColor
+                    }
+                }
+            }
+        }
+        ListView {
+            id: tips
+            anchors.fill: parent
+            model: root.model.summaries
+            orientation: ListView.Horizontal
+            interactive: false
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            activeFocusOnTab: true
+
+            delegate: Tappable {
+                id: tip
+
+                required property string modelData
+
+                objectName: "chartMonth"
+                width: plot.monthWidth
+                height: plot.height
+                radius: 0
+                activeFocusOnTab: false
+                text: modelData
+                Accessible.role: Accessible.StaticText
+
+                // Below the columns, where it hides nothing that can be pressed.
+                Hint {
+                    x: (tip.width - width) / 2
+                    wanted: tip.visible && (Styles.showsFocus && tips.activeFocus ? tip.activeFocus : tip.hovered)
+                    wait: 50
+                    text: tip.text
+                }
+            }
+        }
+    }
+    // Each name turned a quarter to the right, as tall as the longest.
+    Row {
+        id: months
+        x: plot.x
+        anchors { bottom: legend.top; bottomMargin: 12 }
+
+        Repeater {
+            model: root.model.labels
+
+            Item {
+                id: cell
+
+                required property string modelData
+
+                width: plot.monthWidth
+                height: name.implicitWidth
+
+                PlainLabel {
+                    id: name
+                    objectName: "chartMonthName"
+                    anchors.centerIn: parent
+                    rotation: 90
+                    text: cell.modelData
+                    wrapMode: Text.NoWrap
+                    font.pixelSize: Styles.micro
+                }
+            }
+        }
+    }
+    Row {
+        id: legend
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+        spacing: 12
+
+        Key {
+            text: root.model.thisYearName
+            color: root.thisYearColor
+        }
+        Key {
+            text: root.model.lastYearName
+            color: root.lastYearColor
+        }
+    }
+
+    component Key: Row {
+        property alias text: caption.text
+        property alias color: swatch.color
+
+        spacing: 5
+
+        Rectangle {
+            id: swatch
+            anchors.verticalCenter: parent.verticalCenter
+            width: 9
+            height: 9
+        }
+        PlainLabel {
+            id: caption
+            objectName: "chartLegend"
+            wrapMode: Text.NoWrap
+            font.pixelSize: Styles.small
         }
     }
 }

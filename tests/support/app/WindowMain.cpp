@@ -1,4 +1,4 @@
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     qunsetenv("DISPLAY");
     QLocale::setDefault(QLocale("en_US"));
 
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     printMessage = qInstallMessageHandler(failOnWarning);
     const int result = RUN_ALL_TESTS();
     qInstallMessageHandler(printMessage);

@@ -178,6 +178,8 @@ TEST_F(ActivityTabTest, AProspectHasNeitherGridNorGraph)
     screenshot("prospect-activity");
     click("ShowGraphTab");
     EXPECT_THAT(textsIn("ShowGraph"), ElementsAre("No Activity to Graph"));
+    EXPECT_TRUE(isShown("SalesGraph")) << "the tab keeps its colour";
+    screenshot("prospect-graph");
 }
 
 TEST_F(ActivityTabTest, ALargeGridMakesFewCellsAndFollowsTheKeyboard)

@@ -1,6 +1,5 @@
 #include "tests/app/Views/analysis/FiguresTest.h"
 
-#include <QQmlContext>
 #include <QTest>
 
 namespace zavo::test {
@@ -12,11 +11,25 @@ struct GraphTabTest : FiguresTest
         return findAll([](const QQuickItem *item) { return item->objectName() == "chartMonth"; });
     }
 
-    QVariant axis(const QString &name, const char *property)
+    QList<QQuickItem *> named(const QString &name)
     {
-        // The chart takes its axes out of the tree of objects, so they are found by their ids.
-        return qmlContext(item("flexChart")->childItems().first())->objectForName(name)->property(property);
+        return findAll([&](const QQuickItem *item) { return item->objectName() == name; });
     }
+
+    /// The text of the tooltip that tells these figures, once it shows.
+    QQuickItem *hint(const QString &text)
+    {
+        QQuickItem *found = nullptr;
+        (void)eventually([&] {
+            const auto hints = findAll(
+                [&](const QQuickItem *item) { return item->inherits("QQuickText") && item->property("text") == text; });
+            found = hints.value(0);
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    static QRectF areaOf(const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); }
 };
 
 TEST_F(GraphTabTest, LoadsOnceAndShowsTheNewestChoice)
@@ -50,31 +63,67 @@ TEST_F(GraphTabTest, ShowsNegativeRepeatedAndMarkedUpMonthsWithTheirFigures)
     service.answer(GET(2), R"({"Table":[{"M":"Jan","T":1200.5,"L":-310},{"M":"<b>x</b>","T":0,"L":7},
                                         {"M":"Jan","T":-5,"L":800}]})");
     openTab("ShowGraph");
-    EXPECT_THAT(axis("monthAxis", "categories").toStringList(),
-                ElementsAre("Jan", "&lt;b&gt;x&lt;/b&gt;", "Jan\u200B"));
-    EXPECT_EQ(axis("valueAxis", "min"), -400);
-    EXPECT_EQ(axis("valueAxis", "max"), 1400);
+    EXPECT_THAT(textsOf(named("chartMonthName")), ElementsAre("Jan", "<b>x</b>", "Jan"));
+    for (const QQuickItem *name : named("chartMonthName")) {
+        EXPECT_EQ(name->rotation(), 90);
+        EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText);
+    }
+    const QStringList values = textsOf(named("chartValue"));
+    ASSERT_THAT(values, Not(IsEmpty()));
+    EXPECT_EQ(values.first(), "1,400");
+    EXPECT_EQ(values.last(), "-400");
 
-    const auto hints = [this](const QString &text) {
-        return eventually([&] {
-            return !findAll([&](const QQuickItem *item) {
-                        return item->inherits("QQuickText") && item->property("text") == text;
-                    }).isEmpty();
-        });
-    };
     QQuickItem *first = months().first();
-    QTest::mouseMove(&window(), first->mapToScene(first->boundingRect().center()).toPoint());
-    EXPECT_TRUE(hints("Jan\nThis Year: $1,201\nLast Year: ($310)"));
+    QTest::mouseMove(&window(), areaOf(first).center().toPoint());
+    EXPECT_TRUE(hint("Jan\nThis Year: $1,201\nLast Year: ($310)"));
     screenshot("graph-negative");
     click(first);
     press(Qt::Key_Right);
-    EXPECT_TRUE(hints("<b>x</b>\nThis Year: $0\nLast Year: $7"));
+    EXPECT_TRUE(hint("<b>x</b>\nThis Year: $0\nLast Year: $7"));
 
     service.fail(GET(2));
     select("GraphValLabel", "Value");
     settle();
     EXPECT_THAT(textsOf(months()), ElementsAre("Bad Data Connection\nThis Year: $0\nLast Year: $0"));
     screenshot("graph-failed");
+}
+
+TEST_F(GraphTabTest, AnEmptyReplyKeepsTheAxesAndTheLegend)
+{
+    service.answer(GET(2), R"({"Table":[]})");
+    openTab("ShowGraph");
+    EXPECT_THAT(months(), IsEmpty());
+    EXPECT_THAT(textsOf(named("chartValue")), ElementsAre("1", "0"));
+    EXPECT_THAT(textsOf(named("chartLegend")), ElementsAre("This Year", "Last Year"));
+    screenshot("graph-empty");
+}
+
+TEST_F(GraphTabTest, ATooltipCoversNoControl)
+{
+    openTab("ShowGraph");
+    for (const QSize size : {window().size(), QSize(480, 640)}) {
+        SCOPED_TRACE(size.width());
+        window().resize(size);
+        ASSERT_TRUE(eventually([&] { return window().contentItem()->width() == size.width(); }));
+        select("GraphValLabel", "Margin");
+        settle();
+        // Where the pick list was, the pointer rests over the months below the choice.
+        const QRectF choice = areaOf(item("GraphValLabel"));
+        QQuickItem *month = nullptr;
+        for (QQuickItem *each : months()) {
+            if (areaOf(each).left() <= choice.center().x() && choice.center().x() < areaOf(each).right())
+                month = each;
+        }
+        ASSERT_TRUE(month);
+        QTest::mouseMove(&window(), areaOf(month).center().toPoint());
+        const QQuickItem *tip = hint(month->property("text").toString());
+        ASSERT_TRUE(tip);
+        // With the tooltip's padding.
+        const QRectF covered = areaOf(tip).adjusted(-6, -6, 6, 6);
+        EXPECT_FALSE(covered.intersects(choice));
+        EXPECT_FALSE(covered.intersects(areaOf(item("ShowGraphTab"))));
+        QTest::mouseMove(&window(), {0, 0});
+    }
 }
 
 } // namespace zavo::test
