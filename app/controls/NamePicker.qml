@@ -33,7 +33,9 @@ ColumnLayout {
         onEdited: text => root.searched(text)
         onSearchRequested: text => root.searched(text)
     }
-    Separator {}
+    Separator {
+        implicitHeight: 0.5
+    }
     NameList {
         id: list
         Layout.fillWidth: true

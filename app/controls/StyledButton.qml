@@ -45,6 +45,9 @@ Tappable {
             font.pixelSize: root.fontSize
             font.bold: root.bold
             horizontalAlignment: Text.AlignHCenter
+            // A word that does not fit is cut short, never broken.
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
             Accessible.ignored: true
         }
     }

@@ -1,6 +1,7 @@
 #include "app/models/DataGridColumns.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zavo {
 
@@ -17,8 +18,10 @@ void DataGridColumns::setSource(DataGridModel *source)
     if (m_source)
         m_source->disconnect(this);
     m_source = source;
-    if (source)
+    if (source) {
+        connect(source, &DataGridModel::modelAboutToBeReset, this, [this] { m_placeBeforeReset = place(); });
         connect(source, &DataGridModel::columnsChanged, this, &DataGridColumns::measure);
+    }
     measure();
     emit sourceChanged();
 }
@@ -94,11 +97,35 @@ QHash<int, QByteArray> DataGridColumns::roleNames() const
             {ExtentRole, "extent"}, {IsAmountRole, "isAmount"}, {BackgroundRole, "background"}};
 }
 
+DataGridColumns::Place DataGridColumns::place() const
+{
+    if (m_sizes.count() < 2)
+        return {};
+    const int edge = int(m_scrollX) + m_sizes.width(0);
+    int column = 1;
+    while (column < m_sizes.count() - 1 && m_sizes.left(column + 1) <= edge)
+        ++column;
+    return {.firstInView = column,
+            .offset = std::max(0, edge - m_sizes.left(column)),
+            .isAtEnd = m_scrollX > 0 && m_scrollX >= m_sizes.left(m_sizes.count()) - m_viewWidth};
+}
+
+void DataGridColumns::scrollTo(Place place)
+{
+    if (m_sizes.count() < 2 || place.firstInView == 0)
+        return;
+    const int column = std::min(place.firstInView, m_sizes.count() - 1);
+    const int lastStart = std::max(0, m_sizes.left(m_sizes.count()) - m_viewWidth);
+    const int start = m_sizes.left(column) - m_sizes.width(0) + std::min(place.offset, m_sizes.width(column) - 1);
+    emit scrollRequested(place.isAtEnd ? lastStart : std::clamp(start, 0, lastStart));
+}
+
 void DataGridColumns::measure()
 {
     if (!m_source)
         return;
     const bool keepsColumns = m_columns.size() == m_source->columns().size();
+    const Place kept = std::exchange(m_placeBeforeReset, std::nullopt).value_or(place());
     if (!keepsColumns)
         beginResetModel();
     m_columns = m_source->columns();
@@ -110,6 +137,8 @@ void DataGridColumns::measure()
         emit currentChanged();
     }
     layOut();
+    if (keepsColumns)
+        scrollTo(kept);
 }
 
 void DataGridColumns::layOut()

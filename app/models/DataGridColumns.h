@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace zavo {
 
 /// The columns for which each row of a DataGrid makes a cell: the frozen one, those in view, and the current one,
@@ -63,6 +65,16 @@ private:
     static int inset() { return DataGridSizes::inset; }
     static int padding() { return DataGridSizes::padding; }
 
+    /// Where the user has scrolled to, in columns: new figures in the same columns keep it.
+    struct Place
+    {
+        int firstInView = 0; ///< The first that is not frozen, and how far it is scrolled past.
+        int offset = 0;
+        bool isAtEnd = false;
+    };
+    Place place() const;
+    void scrollTo(Place place);
+
     void measure();
     void layOut();
     bool isNeeded(int column) const;
@@ -72,6 +84,7 @@ private:
     QList<DataGridColumn> m_columns; ///< As last measured: the source runs ahead of this while it changes.
     DataGridSizes m_sizes;
     QList<int> m_made;
+    std::optional<Place> m_placeBeforeReset; ///< A reset of the rows scrolls the view back.
     qreal m_density = 1;
     int m_viewWidth = 0;
     qreal m_scrollX = 0;

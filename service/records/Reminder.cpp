@@ -18,6 +18,15 @@ QString shown(const QDateTime &moment)
            + QLocale(Lang::uiCulture()).toString(local.time(), QLocale::ShortFormat);
 }
 
+/// The culture's short date and its time with seconds, the form a date and time take when nothing else is asked.
+QString defaultForm(const QDateTime &moment)
+{
+    static const QRegularExpression zone(R"(\s*\bt+\b)");
+    const QLocale locale;
+    const QString time = locale.timeFormat(QLocale::LongFormat).remove(zone);
+    return locale.toString(moment, locale.dateFormat(QLocale::ShortFormat) + ' ' + time);
+}
+
 } // namespace
 
 QString Reminder::Rem_CustText() const
@@ -43,7 +52,7 @@ QString Reminder::CustomerName() const
 
 QString Reminder::ToString() const
 {
-    return Rem_Title + " Due: " + QLocale().toString(Rem_DateDue, QLocale::ShortFormat);
+    return Rem_Title + " Due: " + defaultForm(Rem_DateDue);
 }
 
 } // namespace zavo

@@ -94,6 +94,7 @@ FocusScope {
                     running: root.page.signsInSilently
                 }
                 PlainLabel {
+                    Layout.alignment: Qt.AlignHCenter
                     text: "Signing in..."
                 }
             }

@@ -5,11 +5,11 @@ FocusScope {
     id: root
 
     required property ActivityTabModel tab
+    readonly property bool isEmpty: tab.emptyText !== ""
 
     Rectangle {
         objectName: root.tab.isCustomer ? "SalesGrid" : "ProdSalesGrid"
         anchors.fill: parent
-        visible: root.tab.emptyText === ""
         color: Styles.analysisColor
 
         Item {
@@ -22,6 +22,7 @@ FocusScope {
                 id: value
                 width: parent.width / 2
                 height: Math.max(implicitHeight, grouping.implicitHeight)
+                visible: !root.isEmpty
                 captionName: root.tab.isCustomer ? "ValText" : "ProdValText"
                 caption: Lang.text("Showing")
                 choiceName: root.tab.isCustomer ? "ValLabel" : "ProdValLabel"
@@ -33,21 +34,34 @@ FocusScope {
                 anchors { left: value.right; verticalCenter: value.verticalCenter }
                 width: 1
                 height: 34
+                visible: !root.isEmpty
                 color: Styles.analysisRuleColor
             }
             FigureChoice {
                 id: grouping
                 anchors { left: value.right; right: parent.right }
                 height: value.height
+                visible: !root.isEmpty
                 captionName: root.tab.isCustomer ? "GrpText" : "ProdGrpText"
                 caption: Lang.text("Grouped by:")
                 choiceName: root.tab.isCustomer ? "GrpLabel" : "ProdGrpLabel"
                 choice: root.tab.chosenGrouping
                 onTapped: root.tab.GroupByTapped()
             }
+            // Takes the place of the caption "Showing", in the middle of its cell.
+            PlainLabel {
+                objectName: root.tab.isCustomer ? "ValText" : "ProdValText"
+                width: value.width
+                height: value.height
+                visible: root.isEmpty
+                text: root.tab.emptyText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
             DataGrid {
                 objectName: "grid"
                 anchors { fill: parent; topMargin: value.height }
+                visible: !root.isEmpty
                 focus: true
                 model: root.tab.grid
                 Accessible.name: root.tab.title
@@ -55,9 +69,7 @@ FocusScope {
             }
         }
     }
-    FigureStatus {
-        tab: root.tab
-        messageName: root.tab.isCustomer ? "ValText" : "ProdValText"
-        message: root.tab.emptyText
+    LoadingOverlay {
+        running: root.tab.loading.active && !root.isEmpty
     }
 }

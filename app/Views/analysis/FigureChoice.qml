@@ -19,14 +19,17 @@ Item {
         id: row
         anchors { left: parent.left; right: parent.right; margins: 8; verticalCenter: parent.verticalCenter }
 
+        // What is chosen matters more than the caption, which gives way to it.
         PlainLabel {
             id: caption
             Layout.fillWidth: true
-            Layout.minimumWidth: Math.min(implicitWidth, row.width / 2)
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
         }
         StyledButton {
             id: choice
             Layout.fillWidth: true
+            Layout.minimumWidth: Math.min(implicitWidth, row.width * 0.6)
             Layout.maximumWidth: implicitWidth
             style: Styles.pressLabelStyle
             borderColor: Styles.analysisRuleColor

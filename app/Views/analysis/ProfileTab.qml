@@ -12,14 +12,17 @@ FocusScope {
         Layout.preferredWidth: 1
         minimumHeight: 36
         fontSize: 14
+        radius: 0
         strokeColor: Styles.tintColor
+        // The frame paints the colours, rounded at its corners.
+        color: "transparent"
         borderColor: "transparent"
     }
 
     ScrollColumn {
         anchors.fill: parent
         padding: 20
-        spacing: 14
+        spacing: 20
 
         Rectangle {
             Layout.fillWidth: true
@@ -30,22 +33,48 @@ FocusScope {
             Accessible.role: Accessible.Grouping
             Accessible.name: "Kind of customer"
 
-            RowLayout {
-                id: segments
-                anchors { fill: parent; margins: 1 }
-                spacing: 0
+            // The inner frame. Qt Quick clips only to rectangles, so the chosen segment's colour is drawn here, with
+            // the frame's round corners at the outer side and square ones in the middle.
+            Rectangle {
+                id: inner
 
-                Segment {
-                    objectName: "businessSegmentButton"
-                    text: "Business"
-                    isSelected: root.tab.showsBusiness
-                    onClicked: root.tab.onBusinessSegmentClicked()
+                readonly property Item chosen: root.tab.showsBusiness ? business : individual
+
+                anchors { fill: parent; margins: 1 }
+                radius: 4
+
+                Rectangle {
+                    x: inner.chosen.x
+                    width: inner.chosen.width
+                    height: inner.height
+                    radius: inner.radius
+                    color: Styles.tintColor
                 }
-                Segment {
-                    objectName: "individualSegmentButton"
-                    text: "Individual"
-                    isSelected: !root.tab.showsBusiness
-                    onClicked: root.tab.onIndividualSegmentClicked()
+                Rectangle {
+                    x: inner.chosen === business ? inner.chosen.width / 2 : inner.chosen.x
+                    width: inner.chosen.width / 2
+                    height: inner.height
+                    color: Styles.tintColor
+                }
+                RowLayout {
+                    id: segments
+                    anchors.fill: parent
+                    spacing: 0
+
+                    Segment {
+                        id: business
+                        objectName: "businessSegmentButton"
+                        text: "Business"
+                        isSelected: root.tab.showsBusiness
+                        onClicked: root.tab.onBusinessSegmentClicked()
+                    }
+                    Segment {
+                        id: individual
+                        objectName: "individualSegmentButton"
+                        text: "Individual"
+                        isSelected: !root.tab.showsBusiness
+                        onClicked: root.tab.onIndividualSegmentClicked()
+                    }
                 }
             }
         }

@@ -21,7 +21,10 @@ EditorForm {
     FormRule {}
     FormEditor {
         objectName: "TitleField"
-        implicitHeight: 80
+        // 75 high, in the middle of a row of 80.
+        implicitHeight: 75
+        Layout.topMargin: 7
+        Layout.bottomMargin: 8
         focus: true
         placeholderText: Lang.text("Title")
         value: root.page.reminderTitle

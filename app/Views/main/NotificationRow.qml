@@ -21,32 +21,40 @@ ListRow {
 
     Accessible.description: `${isUnread ? "Unread, " : ""}${sender}, ${dateToShow}, ${messageText}`
 
+    // Columns of 40, the rest and 100.
     contentItem: GridLayout {
         columns: 3
         columnSpacing: 10
         rowSpacing: 2
 
-        Rectangle {
-            objectName: "FrameExtContainer"
+        Item {
             Layout.rowSpan: 3
             Layout.alignment: Qt.AlignTop
-            implicitWidth: 46
-            implicitHeight: 46
-            radius: 5
-            color: root.readColour
+            Layout.preferredWidth: 40
+            implicitHeight: frame.height
 
+            // It reaches into the gap beside its column.
             Rectangle {
-                anchors { fill: parent; margins: 3 }
-                radius: 20
-                color: root.sourceColour
-                border.color: "green"
+                id: frame
+                objectName: "FrameExtContainer"
+                width: 43
+                height: 43
+                radius: 5
+                color: root.readColour
 
-                PlainLabel {
-                    anchors.centerIn: parent
-                    text: root.sendAbbrev
-                    color: "white"
-                    font.pixelSize: 9
-                    Accessible.ignored: true
+                Rectangle {
+                    anchors { fill: parent; margins: 3 }
+                    radius: width / 2
+                    color: root.sourceColour
+                    border.color: "green"
+
+                    PlainLabel {
+                        anchors.centerIn: parent
+                        text: root.sendAbbrev
+                        color: "white"
+                        font.pixelSize: 9
+                        Accessible.ignored: true
+                    }
                 }
             }
         }
@@ -56,7 +64,7 @@ ListRow {
         }
         Separator {
             Layout.fillWidth: false
-            Layout.preferredWidth: date.Layout.minimumWidth
+            Layout.preferredWidth: 100
             implicitHeight: 2
             color: "lightgray"
         }
@@ -64,6 +72,7 @@ ListRow {
             Layout.fillWidth: true
             Layout.preferredWidth: 100
             Layout.minimumHeight: 20
+            Layout.alignment: Qt.AlignTop
             text: root.messageHead
             color: "black"
             font { pixelSize: 16; bold: true; italic: true }
@@ -73,14 +82,15 @@ ListRow {
             Accessible.ignored: true
         }
         PlainLabel {
-            id: date
             objectName: "NTFDate"
-            // Wide enough for a weekday and a time, so that the rows line up.
-            Layout.minimumWidth: Math.max(130, implicitWidth)
+            Layout.preferredWidth: 100
+            Layout.alignment: Qt.AlignTop
             text: root.dateToShow
             color: "darkgoldenrod"
             font { pixelSize: 14; bold: true; italic: true }
-            wrapMode: Text.NoWrap
+            // A weekday and a time take two lines where they do not fit in one.
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
             Accessible.ignored: true
         }
         PlainLabel {

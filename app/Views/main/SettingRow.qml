@@ -7,6 +7,7 @@ Item {
 
     required property SettingRowModel modelData
     property color valueColor: Styles.darkTintColor
+    property int captionSize: Styles.small
 
     Layout.fillWidth: true
     implicitHeight: Math.max(28, caption.implicitHeight, value.implicitHeight)
@@ -18,6 +19,9 @@ Item {
         height: root.height
         text: root.modelData.caption
         color: Styles.captionColor
+        font.pixelSize: root.captionSize
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
     }
     Tappable {
         id: value
@@ -37,6 +41,8 @@ Item {
             color: root.valueColor
             font.bold: root.modelData.isPressable
             horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
             Accessible.ignored: true
         }
     }

@@ -10,12 +10,17 @@ FocusScope {
     ScrollColumn {
         anchors.fill: parent
         padding: 30
-        spacing: 10
+        spacing: 20
 
         Repeater {
             model: root.tab.choiceRows
 
-            SettingRow {}
+            // Only money, units and view have the larger captions.
+            SettingRow {
+                required property int index
+
+                captionSize: index < 3 ? Styles.body : Styles.small
+            }
         }
         Repeater {
             model: root.tab.accountRows
@@ -27,7 +32,6 @@ FocusScope {
         StyledButton {
             objectName: "Btn_Logout"
             Layout.fillWidth: true
-            Layout.topMargin: 5
             style: Styles.logoutButtonStyle
             text: root.tab.logoutText
             onClicked: root.tab.LogoutProcedure()

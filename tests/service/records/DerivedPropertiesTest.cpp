@@ -49,6 +49,12 @@ TEST(Records, TextForms)
     EXPECT_EQ((CompanyRegistrationDetails{"d", "t", "u", "secret"}.ToString()),
               "Instance of CompanyRegistrationDetails class:\nDatabase: dToken: tDBO_User: u");
     EXPECT_EQ(Reminder().CustomerName(), "Not set");
+    const Reminder call{.Rem_Title = "Call", .Rem_DateDue = QDateTime({2021, 3, 3}, {21, 5, 7})};
+    for (const auto &[culture, text] :
+         {std::pair{"en-US", "Call Due: 3/3/21 9:05:07 PM"}, {"de-DE", "Call Due: 03.03.21 21:05:07"}}) {
+        const RegionalFormat region(culture);
+        EXPECT_EQ(call.ToString(), text) << culture;
+    }
     EXPECT_EQ(systemTypeName(7) + systemTypeName(38) + systemTypeName(39), "ODBCAttachePro39");
 }
 

@@ -217,6 +217,36 @@ TEST_F(ActivityTabTest, ALargeGridMakesFewCellsAndFollowsTheKeyboard)
     EXPECT_TRUE(shows("($123,456,789,013)")) << "The reload lost the user's place.";
 }
 
+TEST_F(ActivityTabTest, TheMonthsInViewStayWhenTheFigureOrTheGroupingChanges)
+{
+    options().Option5 = "24 Months";
+    options().Option6 = "2";
+    window().resize(480, 640);
+    openTab("ShowGrid");
+    click("GrpLabel");
+    const QStringList groupings = choices();
+    press(Qt::Key_Escape);
+    QQuickItem *view = findAll([](const QQuickItem *item) { return item->inherits("QQuickListView"); }, dataGrid())[0];
+
+    for (const bool isAtEnd : {true, false}) {
+        const qreal farthest = view->property("contentWidth").toReal() - view->width();
+        view->setProperty("contentX", isAtEnd ? farthest : farthest / 2);
+        const auto inView = [&] {
+            const QStringList shown = captions();
+            return isAtEnd ? shown.mid(shown.size() - 2) : shown.mid(1, 2);
+        };
+        // Amounts of money are wider than units.
+        const std::pair<QString, QString> choices[] = {{"ValLabel", isAtEnd ? "Value" : "Units"},
+                                                       {"GrpLabel", groupings.at(isAtEnd ? 1 : 0)}};
+        for (const auto &[label, choice] : choices) {
+            const QStringList before = inView();
+            select(label, choice);
+            settle();
+            EXPECT_EQ(inView(), before) << qPrintable(choice);
+        }
+    }
+}
+
 TEST_F(ActivityTabTest, ADragResizesAColumnButNeverCutsAnAmount)
 {
     service.answer(GET(13), gridReply({{"T1", "Tea", "1234567"}}));
