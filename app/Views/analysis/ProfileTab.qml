@@ -28,7 +28,7 @@ FocusScope {
             border.color: Styles.tintColor
 
             Accessible.role: Accessible.Grouping
-            Accessible.name: "Kind of customer"
+            Accessible.name: Lang.text("KindOfCustomer")
 
             RowLayout {
                 id: segments

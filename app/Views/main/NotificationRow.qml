@@ -19,7 +19,7 @@ ListRow {
     padding: 5
     rightPadding: 14
 
-    Accessible.description: `${isUnread ? "Unread, " : ""}${sender}, ${dateToShow}, ${messageText}`
+    Accessible.description: `${isUnread ? Lang.text("Unread") + ", " : ""}${sender}, ${dateToShow}, ${messageText}`
 
     contentItem: GridLayout {
         columns: 3
