@@ -158,7 +158,7 @@ void App::openNote(const NoteEditing &editing)
 void App::openReminder(const std::optional<Reminder> &reminder)
 {
     if (reminder && reminder->Reminderid <= 0)
-        m_shell.dialogs().reportFailure({"The reminder could not be created."});
+        m_shell.dialogs().reportFailure({Lang::ReminderNotCreated()});
     else
         push<ReminderPage>(reminder);
 }

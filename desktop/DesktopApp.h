@@ -27,9 +27,13 @@ public:
 private:
     void followWindow(QWindow::Visibility visibility);
     void OnSuspending();
+    /// Where the user left the window, on a screen that is still there.
+    void showWindowInPlace();
+    void keepWindowPlace();
 
     PropertyFile m_properties;
     PropertyFile m_preferences;
+    PropertyFile m_windowPlace;
     Keychain m_keychain;
     PlatformSpecific m_specific;
     Launcher m_launcher;

@@ -14,7 +14,7 @@ Item {
     visible: running
 
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: "Loading"
+    Accessible.name: root.running ? Lang.text("Loading") : ""
 
     Item {
         anchors.fill: parent

@@ -12,7 +12,7 @@ Item {
     clip: true
 
     Accessible.role: Accessible.Row
-    Accessible.name: "Captions"
+    Accessible.name: Lang.text("Captions")
 
     Repeater {
         model: root.columns

@@ -27,7 +27,7 @@ RowLayout {
         enabled: strip.isCutShort
         icon: "Images/LeftArrow.png"
         iconSize: 22
-        text: "Earlier letters"
+        text: Lang.text("EarlierLetters")
         onClicked: root.scrollBy(-200)
     }
     ListView {
@@ -46,7 +46,7 @@ RowLayout {
         activeFocusOnTab: count > 0 || activeFocus
 
         Accessible.role: Accessible.ToolBar
-        Accessible.name: "First letters"
+        Accessible.name: Lang.text("FirstLetters")
 
         delegate: StyledButton {
             required property int index
@@ -80,7 +80,7 @@ RowLayout {
         enabled: strip.isCutShort
         icon: "Images/RightArrow.png"
         iconSize: 22
-        text: "Later letters"
+        text: Lang.text("LaterLetters")
         onClicked: root.scrollBy(200)
     }
 }

@@ -10,9 +10,6 @@ RuledField {
 
     echoMode: TextInput.Password
 
-    // Qt withholds the name of a password field.
-    Accessible.description: placeholderText
-
     TextEdit {
         id: mask
 

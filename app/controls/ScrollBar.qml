@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import ZavoDesk
 
 // Shows whenever there is something to scroll to.
 T.ScrollBar {
@@ -17,5 +18,5 @@ T.ScrollBar {
         color: root.pressed || root.hovered ? "#99000000" : "#4D000000"
     }
 
-    Accessible.name: horizontal ? "Scroll sideways" : "Scroll"
+    Accessible.name: Lang.text(horizontal ? "ScrollSideways" : "Scroll")
 }

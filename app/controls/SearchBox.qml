@@ -28,7 +28,7 @@ Rectangle {
             Layout.fillHeight: true
             Layout.leftMargin: 10
             focus: true
-            Accessible.name: "Search text"
+            Accessible.name: Lang.text("SearchText")
             onTextEdited: root.edited(text)
             onAccepted: root.searchRequested(text)
         }
@@ -38,7 +38,7 @@ Rectangle {
             Layout.fillHeight: true
             style: Styles.mediumActionButtonStyle
             icon: "ZavoDesk.Images.search.png"
-            Accessible.name: "Search"
+            Accessible.name: Lang.text("Search")
             onClicked: root.searchRequested(field.text)
         }
     }

@@ -60,6 +60,11 @@ NumberFormat::NumberFormat(const QString &code, const QLocale &region)
     m_negative = region.negativeSign() + m_positive;
 }
 
+QLocale regionOr(const QString &culture, const QLocale &system)
+{
+    return system.language() == QLocale::C ? QLocale(culture) : system;
+}
+
 QString NumberFormat::text(const Decimal &amount) const
 {
     const QString fixed = amount.shifted(m_shift).toFixed(m_decimals);

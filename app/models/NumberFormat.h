@@ -25,4 +25,8 @@ private:
     QString m_negative;
 };
 
+/// The regional settings that figures follow: the system's, or the culture's where the system has none (the C locale,
+/// which knows no currency).
+QLocale regionOr(const QString &culture, const QLocale &system = {});
+
 } // namespace zavo

@@ -33,7 +33,7 @@ FocusScope {
         color: "#FCFCFC"
 
         Accessible.role: Accessible.PageTabList
-        Accessible.name: "Tabs"
+        Accessible.name: Lang.text("Tabs")
 
         Separator {
             width: parent.width

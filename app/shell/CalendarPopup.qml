@@ -36,7 +36,7 @@ PopupBackdrop {
                 ImageButton {
                     objectName: "previousMonth"
                     icon: "chevron_left"
-                    text: "Previous month"
+                    text: Lang.text("PreviousMonth")
                     onClicked: root.page.turn(-1)
                 }
                 TitleLabel {
@@ -47,7 +47,7 @@ PopupBackdrop {
                 ImageButton {
                     objectName: "nextMonth"
                     icon: "chevron_right"
-                    text: "Next month"
+                    text: Lang.text("NextMonth")
                     onClicked: root.page.turn(1)
                 }
             }

@@ -56,8 +56,8 @@ QCoro::Task<bool> Dialogs::confirmLeavingDespite(Failure failure)
 
 QCoro::Task<bool> Dialogs::confirmGivingUp(Failure failure)
 {
-    const QString message = errorText(failure) + "\n\nIf you continue, your changes are lost.";
-    const bool givenUp = co_await confirm(Lang::Error(), message, Lang::Continue_(), "Try Again");
+    const QString message = errorText(failure) + "\n\n" + Lang::ChangesLost();
+    const bool givenUp = co_await confirm(Lang::Error(), message, Lang::Continue_(), Lang::TryAgain());
     co_return givenUp || m_shutDown;
 }
 

@@ -20,7 +20,7 @@ PopupBackdrop {
         bottomPadding: 5
 
         Accessible.role: Accessible.PopupMenu
-        Accessible.name: "Menu"
+        Accessible.name: Lang.text("Menu")
 
         contentItem: PickerList {
             page: root.page

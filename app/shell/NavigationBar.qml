@@ -14,7 +14,7 @@ Rectangle {
     color: "#F5F6F8"
 
     Accessible.role: Accessible.ToolBar
-    Accessible.name: "Navigation"
+    Accessible.name: root.navigation.top ? Lang.text("Navigation") : ""
 
     RowLayout {
         id: row
@@ -25,7 +25,7 @@ Rectangle {
             objectName: "backButton"
             visible: root.navigation.canGoBack
             icon: "back"
-            text: "Back"
+            text: root.navigation.top ? Lang.text("Back") : ""
             onClicked: root.navigation.goBack()
         }
         PlainLabel {

@@ -17,7 +17,7 @@ PopupBackdrop {
         topPadding: 5
 
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Choose"
+        Accessible.name: Lang.text("Choose")
 
         contentItem: ColumnLayout {
             spacing: 0

@@ -12,7 +12,7 @@ ItemList {
     focus: true
     model: page.titles
 
-    Accessible.name: "Choices"
+    Accessible.name: Lang.text("Choices")
 
     delegate: ListRow {
         id: row

@@ -1,5 +1,6 @@
 #include "app/shell/Sender.h"
 
+#include "service/Resources/Lang.h"
 #include "service/rest/ZavoItemManager.h"
 
 namespace zavo {
@@ -7,12 +8,12 @@ namespace zavo {
 QCoro::Task<Outcome<NTFRecipient>> currentSender(ZavoItemManager *manager)
 {
     Session &session = manager->session();
-    Failure failure{"The service does not list you among the company's users."};
+    Failure failure{Lang::NotAmongUsers()};
     if (!session.CurrentSender) {
         const int user = session.userEpoch;
         const auto recipients = co_await manager->GetRecipients();
         if (user != session.userEpoch)
-            co_return Outcome<NTFRecipient>{{}, Failure{"The user has changed."}};
+            co_return Outcome<NTFRecipient>{{}, Failure{Lang::UserChanged()}};
         session.NTFRecipients = recipients.value;
         failure = recipients.failure.value_or(failure);
     }

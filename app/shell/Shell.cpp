@@ -1,5 +1,6 @@
 #include "app/shell/Shell.h"
 
+#include "app/shell/AccessibleItem.h"
 #include "service/transport/Failure.h"
 
 #include <QQmlComponent>
@@ -11,6 +12,7 @@ Shell::Shell(const Platform &platform)
     , m_handlers(m_dialogs)
     , m_navigation(m_handlers)
 {
+    completeAccessibleItems();
     m_engine.addImportPath("qrc:/");
     QQmlComponent component(&m_engine, markupUrl("shell/MainWindow"));
     m_window.reset(

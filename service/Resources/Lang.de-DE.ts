@@ -855,5 +855,161 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message id="AddEmail">
+        <source>Add email</source>
+        <translation>E-Mail hinzufügen</translation>
+    </message>
+    <message id="AddPhone">
+        <source>Add phone</source>
+        <translation>Telefon hinzufügen</translation>
+    </message>
+    <message id="AddToFavourites">
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message id="AnotherUserSignedIn">
+        <source>Another user has signed in.</source>
+        <translation>Ein anderer Benutzer hat sich angemeldet.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="Captions">
+        <source>Captions</source>
+        <translation>Spaltenköpfe</translation>
+    </message>
+    <message id="ChangesLost">
+        <source>If you continue, your changes are lost.</source>
+        <translation>Wenn Sie fortfahren, gehen Ihre Änderungen verloren.</translation>
+    </message>
+    <message id="Choices">
+        <source>Choices</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message id="Choose">
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message id="CloseUnsentQues">
+        <source>A notification has not been sent. Close anyway?</source>
+        <translation>Eine Benachrichtigung wurde nicht gesendet. Trotzdem schließen?</translation>
+    </message>
+    <message id="ContactNotCreated">
+        <source>The address book could not create the contact.</source>
+        <translation>Das Adressbuch konnte den Kontakt nicht anlegen.</translation>
+    </message>
+    <message id="DeleteProspect">
+        <source>Delete prospect</source>
+        <translation>Interessenten löschen</translation>
+    </message>
+    <message id="EarlierLetters">
+        <source>Earlier letters</source>
+        <translation>Vorherige Buchstaben</translation>
+    </message>
+    <message id="FirstLetters">
+        <source>First letters</source>
+        <translation>Anfangsbuchstaben</translation>
+    </message>
+    <message id="Introduction">
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message id="KindOfCustomer">
+        <source>Kind of customer</source>
+        <translation>Art des Kunden</translation>
+    </message>
+    <message id="LaterLetters">
+        <source>Later letters</source>
+        <translation>Nächste Buchstaben</translation>
+    </message>
+    <message id="Loading">
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message id="Menu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="Navigation">
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="NextMonth">
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message id="NoAddressBook">
+        <source>There is no address book on this device.</source>
+        <translation>Auf diesem Gerät gibt es kein Adressbuch.</translation>
+    </message>
+    <message id="NoBrowser">
+        <source>No browser could open %1</source>
+        <translation>Kein Browser konnte %1 öffnen</translation>
+    </message>
+    <message id="NotAmongUsers">
+        <source>The service does not list you among the company's users.</source>
+        <translation>Der Dienst führt Sie nicht unter den Benutzern des Unternehmens.</translation>
+    </message>
+    <message id="PreviousMonth">
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message id="RankedLists">
+        <source>Ranked lists</source>
+        <translation>Ranglisten</translation>
+    </message>
+    <message id="ReminderNotCreated">
+        <source>The reminder could not be created.</source>
+        <translation>Die Erinnerung konnte nicht angelegt werden.</translation>
+    </message>
+    <message id="RemovesRecipient">
+        <source>Removes a recipient</source>
+        <translation>Entfernt einen Empfänger</translation>
+    </message>
+    <message id="RequestNotAccepted">
+        <source>The service did not accept the request.</source>
+        <translation>Der Dienst hat die Anfrage nicht angenommen.</translation>
+    </message>
+    <message id="Scroll">
+        <source>Scroll</source>
+        <translation>Blättern</translation>
+    </message>
+    <message id="ScrollSideways">
+        <source>Scroll sideways</source>
+        <translation>Seitwärts blättern</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="SearchText">
+        <source>Search text</source>
+        <translation>Suchtext</translation>
+    </message>
+    <message id="ShowHiddenItems">
+        <source>Show hidden items</source>
+        <translation>Ausgeblendete Einträge anzeigen</translation>
+    </message>
+    <message id="Slide">
+        <source>Slide</source>
+        <translation>Folie</translation>
+    </message>
+    <message id="Tabs">
+        <source>Tabs</source>
+        <translation>Registerkarten</translation>
+    </message>
+    <message id="TryAgain">
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation>Ungelesen</translation>
+    </message>
+    <message id="UserChanged">
+        <source>The user has changed.</source>
+        <translation>Der Benutzer hat gewechselt.</translation>
+    </message>
 </context>
 </TS>

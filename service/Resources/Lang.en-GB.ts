@@ -808,5 +808,161 @@
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message id="AddEmail">
+        <source>Add email</source>
+        <translation>Add email</translation>
+    </message>
+    <message id="AddPhone">
+        <source>Add phone</source>
+        <translation>Add phone</translation>
+    </message>
+    <message id="AddToFavourites">
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message id="AnotherUserSignedIn">
+        <source>Another user has signed in.</source>
+        <translation>Another user has signed in.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="Captions">
+        <source>Captions</source>
+        <translation>Captions</translation>
+    </message>
+    <message id="ChangesLost">
+        <source>If you continue, your changes are lost.</source>
+        <translation>If you continue, your changes are lost.</translation>
+    </message>
+    <message id="Choices">
+        <source>Choices</source>
+        <translation>Choices</translation>
+    </message>
+    <message id="Choose">
+        <source>Choose</source>
+        <translation>Choose</translation>
+    </message>
+    <message id="CloseUnsentQues">
+        <source>A notification has not been sent. Close anyway?</source>
+        <translation>A notification has not been sent. Close anyway?</translation>
+    </message>
+    <message id="ContactNotCreated">
+        <source>The address book could not create the contact.</source>
+        <translation>The address book could not create the contact.</translation>
+    </message>
+    <message id="DeleteProspect">
+        <source>Delete prospect</source>
+        <translation>Delete prospect</translation>
+    </message>
+    <message id="EarlierLetters">
+        <source>Earlier letters</source>
+        <translation>Earlier letters</translation>
+    </message>
+    <message id="FirstLetters">
+        <source>First letters</source>
+        <translation>First letters</translation>
+    </message>
+    <message id="Introduction">
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message id="KindOfCustomer">
+        <source>Kind of customer</source>
+        <translation>Kind of customer</translation>
+    </message>
+    <message id="LaterLetters">
+        <source>Later letters</source>
+        <translation>Later letters</translation>
+    </message>
+    <message id="Loading">
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message id="Menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="Navigation">
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="NextMonth">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message id="NoAddressBook">
+        <source>There is no address book on this device.</source>
+        <translation>There is no address book on this device.</translation>
+    </message>
+    <message id="NoBrowser">
+        <source>No browser could open %1</source>
+        <translation>No browser could open %1</translation>
+    </message>
+    <message id="NotAmongUsers">
+        <source>The service does not list you among the company's users.</source>
+        <translation>The service does not list you among the company's users.</translation>
+    </message>
+    <message id="PreviousMonth">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="RankedLists">
+        <source>Ranked lists</source>
+        <translation>Ranked lists</translation>
+    </message>
+    <message id="ReminderNotCreated">
+        <source>The reminder could not be created.</source>
+        <translation>The reminder could not be created.</translation>
+    </message>
+    <message id="RemovesRecipient">
+        <source>Removes a recipient</source>
+        <translation>Removes a recipient</translation>
+    </message>
+    <message id="RequestNotAccepted">
+        <source>The service did not accept the request.</source>
+        <translation>The service did not accept the request.</translation>
+    </message>
+    <message id="Scroll">
+        <source>Scroll</source>
+        <translation>Scroll</translation>
+    </message>
+    <message id="ScrollSideways">
+        <source>Scroll sideways</source>
+        <translation>Scroll sideways</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="SearchText">
+        <source>Search text</source>
+        <translation>Search text</translation>
+    </message>
+    <message id="ShowHiddenItems">
+        <source>Show hidden items</source>
+        <translation>Show hidden items</translation>
+    </message>
+    <message id="Slide">
+        <source>Slide</source>
+        <translation>Slide</translation>
+    </message>
+    <message id="Tabs">
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message id="TryAgain">
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation>Unread</translation>
+    </message>
+    <message id="UserChanged">
+        <source>The user has changed.</source>
+        <translation>The user has changed.</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,161 @@
         <source>Yes</source>
         <translation>Si</translation>
     </message>
+    <message id="AddEmail">
+        <source>Add email</source>
+        <translation>Agregar correo electrónico</translation>
+    </message>
+    <message id="AddPhone">
+        <source>Add phone</source>
+        <translation>Agregar teléfono</translation>
+    </message>
+    <message id="AddToFavourites">
+        <source>Add to favourites</source>
+        <translation>Agregar a favoritos</translation>
+    </message>
+    <message id="AnotherUserSignedIn">
+        <source>Another user has signed in.</source>
+        <translation>Otro usuario ha iniciado sesión.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="Captions">
+        <source>Captions</source>
+        <translation>Encabezados de columna</translation>
+    </message>
+    <message id="ChangesLost">
+        <source>If you continue, your changes are lost.</source>
+        <translation>Si continúa, se perderán sus cambios.</translation>
+    </message>
+    <message id="Choices">
+        <source>Choices</source>
+        <translation>Opciones</translation>
+    </message>
+    <message id="Choose">
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message id="CloseUnsentQues">
+        <source>A notification has not been sent. Close anyway?</source>
+        <translation>Una notificación no se ha enviado. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message id="ContactNotCreated">
+        <source>The address book could not create the contact.</source>
+        <translation>La libreta de direcciones no pudo crear el contacto.</translation>
+    </message>
+    <message id="DeleteProspect">
+        <source>Delete prospect</source>
+        <translation>Eliminar prospecto</translation>
+    </message>
+    <message id="EarlierLetters">
+        <source>Earlier letters</source>
+        <translation>Letras anteriores</translation>
+    </message>
+    <message id="FirstLetters">
+        <source>First letters</source>
+        <translation>Letras iniciales</translation>
+    </message>
+    <message id="Introduction">
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message id="KindOfCustomer">
+        <source>Kind of customer</source>
+        <translation>Tipo de cliente</translation>
+    </message>
+    <message id="LaterLetters">
+        <source>Later letters</source>
+        <translation>Letras siguientes</translation>
+    </message>
+    <message id="Loading">
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message id="Menu">
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message id="Navigation">
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message id="NextMonth">
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message id="NoAddressBook">
+        <source>There is no address book on this device.</source>
+        <translation>Este dispositivo no tiene libreta de direcciones.</translation>
+    </message>
+    <message id="NoBrowser">
+        <source>No browser could open %1</source>
+        <translation>Ningún navegador pudo abrir %1</translation>
+    </message>
+    <message id="NotAmongUsers">
+        <source>The service does not list you among the company's users.</source>
+        <translation>El servicio no lo incluye entre los usuarios de la empresa.</translation>
+    </message>
+    <message id="PreviousMonth">
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message id="RankedLists">
+        <source>Ranked lists</source>
+        <translation>Clasificaciones</translation>
+    </message>
+    <message id="ReminderNotCreated">
+        <source>The reminder could not be created.</source>
+        <translation>No se pudo crear el recordatorio.</translation>
+    </message>
+    <message id="RemovesRecipient">
+        <source>Removes a recipient</source>
+        <translation>Quita un destinatario</translation>
+    </message>
+    <message id="RequestNotAccepted">
+        <source>The service did not accept the request.</source>
+        <translation>El servicio no aceptó la solicitud.</translation>
+    </message>
+    <message id="Scroll">
+        <source>Scroll</source>
+        <translation>Desplazar</translation>
+    </message>
+    <message id="ScrollSideways">
+        <source>Scroll sideways</source>
+        <translation>Desplazar horizontalmente</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="SearchText">
+        <source>Search text</source>
+        <translation>Texto de búsqueda</translation>
+    </message>
+    <message id="ShowHiddenItems">
+        <source>Show hidden items</source>
+        <translation>Mostrar elementos ocultos</translation>
+    </message>
+    <message id="Slide">
+        <source>Slide</source>
+        <translation>Diapositiva</translation>
+    </message>
+    <message id="Tabs">
+        <source>Tabs</source>
+        <translation>Pestañas</translation>
+    </message>
+    <message id="TryAgain">
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation>No leído</translation>
+    </message>
+    <message id="UserChanged">
+        <source>The user has changed.</source>
+        <translation>El usuario ha cambiado.</translation>
+    </message>
 </context>
 </TS>

@@ -623,5 +623,161 @@
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
+    <message id="AddEmail">
+        <source>Add email</source>
+        <translation>Ajouter un e-mail</translation>
+    </message>
+    <message id="AddPhone">
+        <source>Add phone</source>
+        <translation>Ajouter un téléphone</translation>
+    </message>
+    <message id="AddToFavourites">
+        <source>Add to favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message id="AnotherUserSignedIn">
+        <source>Another user has signed in.</source>
+        <translation>Un autre utilisateur s'est connecté.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="Captions">
+        <source>Captions</source>
+        <translation>En-têtes de colonne</translation>
+    </message>
+    <message id="ChangesLost">
+        <source>If you continue, your changes are lost.</source>
+        <translation>Si vous continuez, vos modifications seront perdues.</translation>
+    </message>
+    <message id="Choices">
+        <source>Choices</source>
+        <translation>Choix</translation>
+    </message>
+    <message id="Choose">
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message id="CloseUnsentQues">
+        <source>A notification has not been sent. Close anyway?</source>
+        <translation>Une notification n'a pas été envoyée. Fermer quand même ?</translation>
+    </message>
+    <message id="ContactNotCreated">
+        <source>The address book could not create the contact.</source>
+        <translation>Le carnet d'adresses n'a pas pu créer le contact.</translation>
+    </message>
+    <message id="DeleteProspect">
+        <source>Delete prospect</source>
+        <translation>Supprimer le prospect</translation>
+    </message>
+    <message id="EarlierLetters">
+        <source>Earlier letters</source>
+        <translation>Lettres précédentes</translation>
+    </message>
+    <message id="FirstLetters">
+        <source>First letters</source>
+        <translation>Initiales</translation>
+    </message>
+    <message id="Introduction">
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message id="KindOfCustomer">
+        <source>Kind of customer</source>
+        <translation>Type de client</translation>
+    </message>
+    <message id="LaterLetters">
+        <source>Later letters</source>
+        <translation>Lettres suivantes</translation>
+    </message>
+    <message id="Loading">
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message id="Menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="Navigation">
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="NextMonth">
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message id="NoAddressBook">
+        <source>There is no address book on this device.</source>
+        <translation>Cet appareil n'a pas de carnet d'adresses.</translation>
+    </message>
+    <message id="NoBrowser">
+        <source>No browser could open %1</source>
+        <translation>Aucun navigateur n'a pu ouvrir %1</translation>
+    </message>
+    <message id="NotAmongUsers">
+        <source>The service does not list you among the company's users.</source>
+        <translation>Le service ne vous compte pas parmi les utilisateurs de l'entreprise.</translation>
+    </message>
+    <message id="PreviousMonth">
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message id="RankedLists">
+        <source>Ranked lists</source>
+        <translation>Classements</translation>
+    </message>
+    <message id="ReminderNotCreated">
+        <source>The reminder could not be created.</source>
+        <translation>Le rappel n'a pas pu être créé.</translation>
+    </message>
+    <message id="RemovesRecipient">
+        <source>Removes a recipient</source>
+        <translation>Retire un destinataire</translation>
+    </message>
+    <message id="RequestNotAccepted">
+        <source>The service did not accept the request.</source>
+        <translation>Le service n'a pas accepté la demande.</translation>
+    </message>
+    <message id="Scroll">
+        <source>Scroll</source>
+        <translation>Défiler</translation>
+    </message>
+    <message id="ScrollSideways">
+        <source>Scroll sideways</source>
+        <translation>Défiler horizontalement</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="SearchText">
+        <source>Search text</source>
+        <translation>Texte recherché</translation>
+    </message>
+    <message id="ShowHiddenItems">
+        <source>Show hidden items</source>
+        <translation>Afficher les éléments masqués</translation>
+    </message>
+    <message id="Slide">
+        <source>Slide</source>
+        <translation>Diapositive</translation>
+    </message>
+    <message id="Tabs">
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+    <message id="TryAgain">
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation>Non lu</translation>
+    </message>
+    <message id="UserChanged">
+        <source>The user has changed.</source>
+        <translation>L'utilisateur a changé.</translation>
+    </message>
 </context>
 </TS>

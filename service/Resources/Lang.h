@@ -24,6 +24,7 @@ public:
 #define ZAVO_TEXT(property, key)                                                                                       \
     static QString property() { return ResourceManager().GetString(QStringLiteral(key), Culture); }
 #include "service/Resources/LangKeys.inc"
+#include "service/Resources/ProgramKeys.inc"
 #undef ZAVO_TEXT
 };
 

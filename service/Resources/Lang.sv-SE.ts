@@ -855,5 +855,161 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message id="AddEmail">
+        <source>Add email</source>
+        <translation>Lägg till e-post</translation>
+    </message>
+    <message id="AddPhone">
+        <source>Add phone</source>
+        <translation>Lägg till telefon</translation>
+    </message>
+    <message id="AddToFavourites">
+        <source>Add to favourites</source>
+        <translation>Lägg till i favoriter</translation>
+    </message>
+    <message id="AnotherUserSignedIn">
+        <source>Another user has signed in.</source>
+        <translation>En annan användare har loggat in.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message id="Captions">
+        <source>Captions</source>
+        <translation>Kolumnrubriker</translation>
+    </message>
+    <message id="ChangesLost">
+        <source>If you continue, your changes are lost.</source>
+        <translation>Om du fortsätter går dina ändringar förlorade.</translation>
+    </message>
+    <message id="Choices">
+        <source>Choices</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message id="Choose">
+        <source>Choose</source>
+        <translation>Välj</translation>
+    </message>
+    <message id="CloseUnsentQues">
+        <source>A notification has not been sent. Close anyway?</source>
+        <translation>Ett meddelande har inte skickats. Stäng ändå?</translation>
+    </message>
+    <message id="ContactNotCreated">
+        <source>The address book could not create the contact.</source>
+        <translation>Adressboken kunde inte skapa kontakten.</translation>
+    </message>
+    <message id="DeleteProspect">
+        <source>Delete prospect</source>
+        <translation>Ta bort prospekt</translation>
+    </message>
+    <message id="EarlierLetters">
+        <source>Earlier letters</source>
+        <translation>Föregående bokstäver</translation>
+    </message>
+    <message id="FirstLetters">
+        <source>First letters</source>
+        <translation>Begynnelsebokstäver</translation>
+    </message>
+    <message id="Introduction">
+        <source>Introduction</source>
+        <translation>Introduktion</translation>
+    </message>
+    <message id="KindOfCustomer">
+        <source>Kind of customer</source>
+        <translation>Typ av kund</translation>
+    </message>
+    <message id="LaterLetters">
+        <source>Later letters</source>
+        <translation>Nästa bokstäver</translation>
+    </message>
+    <message id="Loading">
+        <source>Loading</source>
+        <translation>Läser in</translation>
+    </message>
+    <message id="Menu">
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message id="Navigation">
+        <source>Navigation</source>
+        <translation>Navigering</translation>
+    </message>
+    <message id="NextMonth">
+        <source>Next month</source>
+        <translation>Nästa månad</translation>
+    </message>
+    <message id="NoAddressBook">
+        <source>There is no address book on this device.</source>
+        <translation>Det finns ingen adressbok på den här enheten.</translation>
+    </message>
+    <message id="NoBrowser">
+        <source>No browser could open %1</source>
+        <translation>Ingen webbläsare kunde öppna %1</translation>
+    </message>
+    <message id="NotAmongUsers">
+        <source>The service does not list you among the company's users.</source>
+        <translation>Tjänsten listar dig inte bland företagets användare.</translation>
+    </message>
+    <message id="PreviousMonth">
+        <source>Previous month</source>
+        <translation>Föregående månad</translation>
+    </message>
+    <message id="RankedLists">
+        <source>Ranked lists</source>
+        <translation>Topplistor</translation>
+    </message>
+    <message id="ReminderNotCreated">
+        <source>The reminder could not be created.</source>
+        <translation>Påminnelsen kunde inte skapas.</translation>
+    </message>
+    <message id="RemovesRecipient">
+        <source>Removes a recipient</source>
+        <translation>Tar bort en mottagare</translation>
+    </message>
+    <message id="RequestNotAccepted">
+        <source>The service did not accept the request.</source>
+        <translation>Tjänsten godtog inte begäran.</translation>
+    </message>
+    <message id="Scroll">
+        <source>Scroll</source>
+        <translation>Rulla</translation>
+    </message>
+    <message id="ScrollSideways">
+        <source>Scroll sideways</source>
+        <translation>Rulla i sidled</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message id="SearchText">
+        <source>Search text</source>
+        <translation>Söktext</translation>
+    </message>
+    <message id="ShowHiddenItems">
+        <source>Show hidden items</source>
+        <translation>Visa dolda poster</translation>
+    </message>
+    <message id="Slide">
+        <source>Slide</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="Tabs">
+        <source>Tabs</source>
+        <translation>Flikar</translation>
+    </message>
+    <message id="TryAgain">
+        <source>Try Again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation>Oläst</translation>
+    </message>
+    <message id="UserChanged">
+        <source>The user has changed.</source>
+        <translation>Användaren har bytts.</translation>
+    </message>
 </context>
 </TS>

@@ -815,5 +815,161 @@
         <source>Yes</source>
         <translation>Evet</translation>
     </message>
+    <message id="AddEmail">
+        <source>Add email</source>
+        <translation>E-posta ekle</translation>
+    </message>
+    <message id="AddPhone">
+        <source>Add phone</source>
+        <translation>Telefon ekle</translation>
+    </message>
+    <message id="AddToFavourites">
+        <source>Add to favourites</source>
+        <translation>Sık kullanılanlara ekle</translation>
+    </message>
+    <message id="AnotherUserSignedIn">
+        <source>Another user has signed in.</source>
+        <translation>Başka bir kullanıcı oturum açtı.</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="Captions">
+        <source>Captions</source>
+        <translation>Sütun başlıkları</translation>
+    </message>
+    <message id="ChangesLost">
+        <source>If you continue, your changes are lost.</source>
+        <translation>Devam ederseniz değişiklikleriniz kaybolur.</translation>
+    </message>
+    <message id="Choices">
+        <source>Choices</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message id="Choose">
+        <source>Choose</source>
+        <translation>Seçin</translation>
+    </message>
+    <message id="CloseUnsentQues">
+        <source>A notification has not been sent. Close anyway?</source>
+        <translation>Bir bildirim gönderilmedi. Yine de kapatılsın mı?</translation>
+    </message>
+    <message id="ContactNotCreated">
+        <source>The address book could not create the contact.</source>
+        <translation>Adres defteri kişiyi oluşturamadı.</translation>
+    </message>
+    <message id="DeleteProspect">
+        <source>Delete prospect</source>
+        <translation>Potansiyel müşteriyi sil</translation>
+    </message>
+    <message id="EarlierLetters">
+        <source>Earlier letters</source>
+        <translation>Önceki harfler</translation>
+    </message>
+    <message id="FirstLetters">
+        <source>First letters</source>
+        <translation>Baş harfler</translation>
+    </message>
+    <message id="Introduction">
+        <source>Introduction</source>
+        <translation>Tanıtım</translation>
+    </message>
+    <message id="KindOfCustomer">
+        <source>Kind of customer</source>
+        <translation>Müşteri türü</translation>
+    </message>
+    <message id="LaterLetters">
+        <source>Later letters</source>
+        <translation>Sonraki harfler</translation>
+    </message>
+    <message id="Loading">
+        <source>Loading</source>
+        <translation>Yükleniyor</translation>
+    </message>
+    <message id="Menu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="Navigation">
+        <source>Navigation</source>
+        <translation>Gezinme</translation>
+    </message>
+    <message id="NextMonth">
+        <source>Next month</source>
+        <translation>Sonraki ay</translation>
+    </message>
+    <message id="NoAddressBook">
+        <source>There is no address book on this device.</source>
+        <translation>Bu cihazda adres defteri yok.</translation>
+    </message>
+    <message id="NoBrowser">
+        <source>No browser could open %1</source>
+        <translation>%1 hiçbir tarayıcıda açılamadı</translation>
+    </message>
+    <message id="NotAmongUsers">
+        <source>The service does not list you among the company's users.</source>
+        <translation>Hizmet sizi şirketin kullanıcıları arasında göstermiyor.</translation>
+    </message>
+    <message id="PreviousMonth">
+        <source>Previous month</source>
+        <translation>Önceki ay</translation>
+    </message>
+    <message id="RankedLists">
+        <source>Ranked lists</source>
+        <translation>Sıralamalar</translation>
+    </message>
+    <message id="ReminderNotCreated">
+        <source>The reminder could not be created.</source>
+        <translation>Anımsatıcı oluşturulamadı.</translation>
+    </message>
+    <message id="RemovesRecipient">
+        <source>Removes a recipient</source>
+        <translation>Bir alıcıyı kaldırır</translation>
+    </message>
+    <message id="RequestNotAccepted">
+        <source>The service did not accept the request.</source>
+        <translation>Hizmet isteği kabul etmedi.</translation>
+    </message>
+    <message id="Scroll">
+        <source>Scroll</source>
+        <translation>Kaydır</translation>
+    </message>
+    <message id="ScrollSideways">
+        <source>Scroll sideways</source>
+        <translation>Yatay kaydır</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="SearchText">
+        <source>Search text</source>
+        <translation>Arama metni</translation>
+    </message>
+    <message id="ShowHiddenItems">
+        <source>Show hidden items</source>
+        <translation>Gizli öğeleri göster</translation>
+    </message>
+    <message id="Slide">
+        <source>Slide</source>
+        <translation>Slayt</translation>
+    </message>
+    <message id="Tabs">
+        <source>Tabs</source>
+        <translation>Sekmeler</translation>
+    </message>
+    <message id="TryAgain">
+        <source>Try Again</source>
+        <translation>Tekrar Dene</translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation>Okunmamış</translation>
+    </message>
+    <message id="UserChanged">
+        <source>The user has changed.</source>
+        <translation>Kullanıcı değişti.</translation>
+    </message>
 </context>
 </TS>

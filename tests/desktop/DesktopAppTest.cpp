@@ -4,6 +4,7 @@
 #include "tests/support/Wait.h"
 
 #include <QCommandLineParser>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -89,6 +90,27 @@ TEST_F(DesktopHead, MinimisingOrHidingIsSleepAndRestoringIsResume)
         shell.window().showNormal();
         EXPECT_TRUE(qobject_cast<LoginPage *>(shell.navigation().top()));
     }
+}
+
+TEST_F(DesktopHead, TheWindowOpensWhereTheUserLeftIt)
+{
+    const Settings settings = settingsFor({"--server", "http://localhost:1"});
+    const auto launch = [&settings](const QRect &leftAt) {
+        auto desktop = std::make_unique<DesktopApp>(settings);
+        desktop->OnLaunched();
+        const QRect opened = desktop->app().shell().window().geometry();
+        if (leftAt.isValid()) {
+            desktop->app().shell().window().setGeometry(leftAt);
+            QSignalSpy closed(&desktop->app().shell(), &Shell::closed);
+            desktop->app().shell().window().close();
+            EXPECT_TRUE(eventually([&closed] { return closed.count() == 1; }));
+        }
+        return opened;
+    };
+
+    EXPECT_EQ(launch(QRect(40, 30, 700, 650)).size(), QSize(960, 720)) << "the first start";
+    EXPECT_EQ(launch(QRect(-9000, 30, 720, 660)), QRect(40, 30, 700, 650));
+    EXPECT_EQ(launch({}).size(), QSize(720, 660)) << "a place off every screen keeps only its size";
 }
 
 TEST_F(DesktopHead, ALinkCountsAsOpenedOnlyWhenAHandlerTakesIt)

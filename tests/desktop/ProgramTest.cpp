@@ -87,6 +87,20 @@ TEST_F(Program, FromTheFirstStartToASilentSignIn)
     EXPECT_FALSE(output.contains("qrc:")) << output.toStdString();
 }
 
+TEST_F(Program, AScreenReaderHearsTheNameOfEveryPasswordField)
+{
+    startPastTheIntroduction(service.address());
+    EXPECT_TRUE(reader.sees("Password"));
+    signIn(password);
+    ASSERT_TRUE(reader.sees("Alder & Finch Café"));
+    reader.press("Settings"); // A tab's first action takes the focus.
+    desktop.press("space");
+    reader.press("Click Here");
+    for (const char *field : {"Enter Old Password", "Enter New Password", "Repeat New Password"})
+        EXPECT_TRUE(reader.sees(field)) << field;
+    quit();
+}
+
 TEST_F(Program, AnUnreachableServerGivesItsAlert)
 {
     startPastTheIntroduction(QUrl("http://127.0.0.1:1"));

@@ -26,7 +26,7 @@ FocusScope {
         onCurrentIndexChanged: root.page.position = currentIndex
 
         Accessible.role: Accessible.List
-        Accessible.name: "Introduction"
+        Accessible.name: Lang.text("Introduction")
 
         delegate: Item {
             id: slide
@@ -87,7 +87,7 @@ FocusScope {
 
                     focus: isCurrent
                     activeFocusOnTab: isCurrent
-                    text: "Slide " + (index + 1)
+                    text: Lang.text("Slide") + " " + (index + 1)
                     padding: 7
                     radius: 12
                     contentItem: Rectangle {

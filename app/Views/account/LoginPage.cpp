@@ -171,7 +171,7 @@ QCoro::Task<> LoginPage::openRegistration()
     admin.setScheme("https");
     admin.setPath("/admin/");
     if (!co_await platform().launcher.open(admin))
-        co_await dialogs().reportFailure({"No browser could open " + admin.toString()});
+        co_await dialogs().reportFailure({Lang::NoBrowser().arg(admin.toString())});
 }
 
 } // namespace zavo

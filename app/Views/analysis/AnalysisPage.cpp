@@ -52,7 +52,7 @@ void AnalysisPage::OnAppearing()
     if (m_items.hasHiddenItems()) {
         offerHiddenItems();
     } else if (m_side.offersProspectDeletion && m_subject.isProspect) {
-        m_firstItem.setLook({.icon = "minus", .description = "Delete prospect"});
+        m_firstItem.setLook({.icon = "minus", .description = Lang::DeleteProspect()});
         m_offer = Offer::ProspectDeletion;
     }
 
@@ -129,12 +129,12 @@ QCoro::Task<> AnalysisPage::GoToDeleteProspect()
 
 ToolbarItem::Look AnalysisPage::showHiddenLook(const QString &icon)
 {
-    return {.icon = icon, .description = "Show hidden items"};
+    return {.icon = icon, .description = Lang::ShowHiddenItems()};
 }
 
 ToolbarItem::Look AnalysisPage::favouriteLook() const
 {
-    return {.icon = platform().image("favorite", "favorites"), .description = "Add to favorites"};
+    return {.icon = platform().image("favorite", "favorites"), .description = Lang::AddToFavourites()};
 }
 
 } // namespace zavo

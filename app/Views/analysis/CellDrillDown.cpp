@@ -1,6 +1,7 @@
 #include "app/Views/analysis/CellDrillDown.h"
 
 #include "app/Views/analysis/AnalysisSide.h"
+#include "service/Resources/Lang.h"
 
 namespace zavo {
 
@@ -14,7 +15,8 @@ void CellDrillDown::OnAppearing()
 {
     const AnalysisSide &side = AnalysisSide::of(m_side);
     const auto of = [this](auto field) { return [lines = CellTrans, field](int row) { return lines[row].*field; }; };
-    const NumberFormat money("C2");
+    const QLocale region = regionOr(Lang::uiCulture());
+    const NumberFormat money("C2", region);
     const QColor blue(0x7A, 0xA9, 0xF7);
     const QColor yellow(0xF2, 0xF0, 0xB0);
 
@@ -24,9 +26,9 @@ void CellDrillDown::OnAppearing()
         {.caption = "smanid", .text = of(&Transaction::smanid), .deviceWidth = 100},
         {.caption = "salevalue", .amount = of(&Transaction::salevalue), .format = money, .background = yellow},
         {.caption = "salemargin", .amount = of(&Transaction::salemargin), .format = money, .background = yellow},
-        {.caption = "saleunits", .amount = of(&Transaction::saleunits), .format = NumberFormat("N2")},
+        {.caption = "saleunits", .amount = of(&Transaction::saleunits), .format = NumberFormat("N2", region)},
         {.caption = "saleperunit", .amount = of(&Transaction::saleperunit), .format = money, .background = yellow},
-        {.caption = "margpercent", .amount = of(&Transaction::margpercent), .format = NumberFormat("P2")},
+        {.caption = "margpercent", .amount = of(&Transaction::margpercent), .format = NumberFormat("P2", region)},
     };
     if (!CellTrans.isEmpty()) {
         const QStringList &headers = session().*side.headers.drillDownHeaders;

@@ -38,9 +38,10 @@ NumberFormat FigureTab::GetGridFormat(int value) const
 {
     constexpr int units = 2;
     static const QHash<QString, QString> moneyCodes{{"Currency", "C0"}, {"Currency.00", "C2"}, {"No Decimals", "N0"}};
+    const QLocale region = regionOr(Lang::uiCulture());
     if (value == units)
-        return NumberFormat(options().Option1 == "0.00" ? "N2" : "N0");
-    return NumberFormat(moneyCodes.value(options().Option0, "N2"));
+        return NumberFormat(options().Option1 == "0.00" ? "N2" : "N0", region);
+    return NumberFormat(moneyCodes.value(options().Option0, "N2"), region);
 }
 
 QCoro::Task<> FigureTab::pick(QStringList items, Option option)

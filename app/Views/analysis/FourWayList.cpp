@@ -68,7 +68,7 @@ void FourWayList::toggleGroup(qint64 header)
     if (!m_openGroups.remove(header))
         m_openGroups.insert(header);
     updateRows();
-    emit dataChanged(index(0), index(rowCount() - 1), {TextRole});
+    emit dataChanged(index(0), index(rowCount() - 1), {TextRole, IsOpenRole});
 }
 
 void FourWayList::remove(const ZAVOStrings &item)
@@ -100,6 +100,12 @@ QVariant FourWayList::data(const QModelIndex &index, int role) const
     switch (role) {
     case TextRole:
         return rowText(textOf(item));
+    case NameRole:
+        return nameOf(item);
+    case IsGroupRole:
+        return isGroupHeader(item);
+    case IsOpenRole:
+        return m_openGroups.contains(item.Opptype);
     case BackColourRole:
         return backColourOf(item);
     case TextColourRole:
@@ -113,9 +119,9 @@ QVariant FourWayList::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> FourWayList::roleNames() const
 {
-    return {{TextRole, "description"},
-            {BackColourRole, "backColour"},
-            {TextColourRole, "textColour"},
+    return {{TextRole, "description"},      {NameRole, "name"},
+            {IsGroupRole, "isGroup"},       {IsOpenRole, "isOpen"},
+            {BackColourRole, "backColour"}, {TextColourRole, "textColour"},
             {RowHeightRole, "rowHeight"}};
 }
 
@@ -157,14 +163,19 @@ void FourWayList::updateRows()
     }
 }
 
+QString FourWayList::nameOf(const ZAVOStrings &item) const
+{
+    QString name = item.Description;
+    if (isGroupHeader(item) && (name.endsWith(ARROW_RIGHT_SYMBOL) || name.endsWith(ARROW_DOWN_SYMBOL)))
+        name.chop(1);
+    return name;
+}
+
 QString FourWayList::textOf(const ZAVOStrings &item) const
 {
-    QString text = item.Description;
     if (!isGroupHeader(item))
-        return text;
-    if (text.endsWith(ARROW_RIGHT_SYMBOL) || text.endsWith(ARROW_DOWN_SYMBOL))
-        text.chop(1);
-    return text + (m_openGroups.contains(item.Opptype) ? ARROW_DOWN_SYMBOL : ARROW_RIGHT_SYMBOL);
+        return item.Description;
+    return nameOf(item) + (m_openGroups.contains(item.Opptype) ? ARROW_DOWN_SYMBOL : ARROW_RIGHT_SYMBOL);
 }
 
 } // namespace zavo

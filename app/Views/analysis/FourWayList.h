@@ -20,7 +20,15 @@ class FourWayList : public QAbstractListModel
     QML_UNCREATABLE("Belongs to a tab")
 
 public:
-    enum Role { TextRole = Qt::UserRole, BackColourRole, TextColourRole, RowHeightRole };
+    enum Role {
+        TextRole = Qt::UserRole,
+        NameRole,
+        IsGroupRole,
+        IsOpenRole,
+        BackColourRole,
+        TextColourRole,
+        RowHeightRole
+    };
 
     FourWayList(Side side, const Platform &platform);
 
@@ -42,6 +50,8 @@ private:
     qint64 headerOf(const ZAVOStrings &item) const;
     bool isInView(qsizetype position) const;
     void updateRows();
+    /// Without the arrow, which screen readers get as the state of the row.
+    QString nameOf(const ZAVOStrings &item) const;
     QString textOf(const ZAVOStrings &item) const;
 
     qint64 m_codeOffset;

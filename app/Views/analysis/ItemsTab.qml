@@ -19,11 +19,18 @@ FocusScope {
             id: row
 
             required property string description
+            required property string name
+            required property bool isGroup
+            required property bool isOpen
             required property color backColour
             required property color textColour
             required property int rowHeight
 
-            text: description
+            // The arrow is for the eye; a screen reader gets the state.
+            readonly property bool expandable: isGroup
+            readonly property bool expanded: isOpen
+
+            text: name
             // The first row has the focus from the start, but is not selected before the user has touched the list.
             color: ListView.isCurrentItem && (root.tab.hasSelection || Styles.showsFocus) ? "#D3D3D3" : backColour
             horizontalPadding: 16

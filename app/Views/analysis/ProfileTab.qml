@@ -31,7 +31,7 @@ FocusScope {
             border.color: Styles.tintColor
 
             Accessible.role: Accessible.Grouping
-            Accessible.name: "Kind of customer"
+            Accessible.name: Lang.text("KindOfCustomer")
 
             // The inner frame. Qt Quick clips only to rectangles, so the chosen segment's colour is drawn here, with
             // the frame's round corners at the outer side and square ones in the middle.

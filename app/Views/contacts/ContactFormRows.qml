@@ -33,7 +33,7 @@ ColumnLayout {
             id: addButton
             objectName: root.addName
             icon: "plus"
-            text: "Add " + root.kind.toLowerCase()
+            text: Lang.text("Add" + root.kind)
             onClicked: {
                 root.rows.HandlerOfAdd()
                 repeater.itemAt(repeater.count - 1).forceActiveFocus()

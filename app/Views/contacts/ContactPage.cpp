@@ -42,7 +42,7 @@ void ContactPage::showForm(bool shown)
 IContactsManager &ContactPage::addressBook() const
 {
     if (!platform().contacts)
-        throw Error("There is no address book on this device.");
+        throw Error(Lang::NoAddressBook());
     return *platform().contacts;
 }
 
@@ -95,7 +95,7 @@ QCoro::Task<> ContactPage::CreateContact(LocalContact contact)
     else
         m_created = co_await addressBook().CreateContact(contact);
     if (!m_created)
-        throw Error("The address book could not create the contact.");
+        throw Error(Lang::ContactNotCreated());
     co_await SaveContact(*m_created);
 }
 

@@ -1,6 +1,7 @@
 #include "app/Views/editors/EditorPage.h"
 
 #include "app/shell/Dialogs.h"
+#include "service/Resources/Lang.h"
 #include "service/session/Session.h"
 
 namespace zavo {
@@ -33,7 +34,7 @@ std::optional<Failure> EditorPage::checkUser() const
 {
     if (session().CurrentUserName.compare(m_user, Qt::CaseInsensitive) == 0)
         return std::nullopt;
-    return Failure{"Another user has signed in."};
+    return Failure{Lang::AnotherUserSignedIn()};
 }
 
 QCoro::Task<> EditorPage::rescue()
@@ -52,7 +53,7 @@ std::optional<Failure> failureOf(const Outcome<int> &outcome)
 {
     if (outcome.failure || outcome.value > 0)
         return outcome.failure;
-    return Failure{"The service did not accept the request."};
+    return Failure{Lang::RequestNotAccepted()};
 }
 
 } // namespace zavo

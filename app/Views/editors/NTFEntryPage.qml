@@ -71,7 +71,9 @@ FocusScope {
                 horizontalPadding: 9
                 enabled: root.editable && text !== ""
                 text: root.page.recipients
-                Accessible.description: "Removes a recipient"
+                // An empty or read-only line offers nothing.
+                Accessible.ignored: text === ""
+                Accessible.description: enabled ? Lang.text("RemovesRecipient") : ""
                 contentItem: PlainLabel {
                     text: root.page.recipients
                     color: Styles.captionColor

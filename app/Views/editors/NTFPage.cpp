@@ -53,8 +53,7 @@ QCoro::Task<bool> NTFPage::mayQuit()
 {
     if (!hasSomethingToLose())
         co_return true;
-    const QString question = "A notification has not been sent. Close anyway?";
-    if (!co_await dialogs().confirm(Lang::Warning_(), question, Lang::Continue_(), Lang::Cancel()))
+    if (!co_await dialogs().confirm(Lang::Warning_(), Lang::CloseUnsentQues(), Lang::Continue_(), Lang::Cancel()))
         co_return false;
     letGo();
     co_return true;

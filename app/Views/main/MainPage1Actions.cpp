@@ -80,7 +80,7 @@ QCoro::Task<> MainPage1::openConnectPage()
     QUrl address = platform().webSite;
     address.setPath(QDir::cleanPath(address.path() + "/ZAVOConnect.aspx"));
     // Made before the token joins the address.
-    const Failure noBrowser{"No browser could open " + address.toString()};
+    const Failure noBrowser{Lang::NoBrowser().arg(address.toString())};
     address.setQuery("Token=" + QUrl::toPercentEncoding(company.value.CoToken)
                      + "&Email=" + QUrl::toPercentEncoding(company.value.Email));
     if (!co_await platform().launcher.open(address))

@@ -43,7 +43,7 @@ NameTab::NameTab(PagePart &owner, Side side, DisplayOptions &options)
                        [this] { GoToFavorites(); })
     , m_prospectItem("addProspectItem", {platform().image("add_person", "add"), Lang::AddNewProspect()},
                      [this] { GoToNewProspect(); })
-    , m_listsItem("listsItem", {platform().image("prod_lists", "productslist"), "Ranked lists"},
+    , m_listsItem("listsItem", {platform().image("prod_lists", "productslist"), Lang::RankedLists()},
                   [this] { run(chooseList()); })
 {
     for (const RankedList &list : m_catalogue.rankedLists)

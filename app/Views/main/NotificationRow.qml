@@ -19,7 +19,7 @@ ListRow {
     padding: 5
     rightPadding: 14
 
-    Accessible.description: `${isUnread ? "Unread, " : ""}${sender}, ${dateToShow}, ${messageText}`
+    Accessible.description: `${isUnread ? Lang.text("Unread") + ", " : ""}${sender}, ${dateToShow}, ${messageText}`
 
     // Columns of 40, the rest and 100.
     contentItem: GridLayout {

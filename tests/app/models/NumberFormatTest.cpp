@@ -40,4 +40,20 @@ TEST(NumberFormat, WritesExactAmountsAsTheRegionDoes)
     }
 }
 
+TEST(NumberFormat, MoneyWithoutRegionalSettingsTakesTheCulture)
+{
+    const struct
+    {
+        const char *system, *culture, *expected;
+    } cases[] = {
+        {"C", "en-US", "($1,234.50)"},     {"C", "de-DE", "-1.234,50_€"},     {"C", "tr-TR", "(₺1.234,50)"},
+        {"de_DE", "en-US", "-1.234,50_€"}, {"en_GB", "sv-SE", "(£1,234.50)"},
+    };
+    for (const auto &[system, culture, expected] : cases) {
+        EXPECT_EQ(NumberFormat("C2", regionOr(culture, QLocale(system))).text(*Decimal::parse("-1234.5")),
+                  QString(expected).replace(u'_', QChar::Nbsp))
+            << system << ' ' << culture;
+    }
+}
+
 } // namespace zavo::test

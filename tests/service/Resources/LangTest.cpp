@@ -18,6 +18,7 @@ const QStringList allKeys{
     "Modify_Note",
 #define ZAVO_TEXT(property, key) key,
 #include "service/Resources/LangKeys.inc"
+#include "service/Resources/ProgramKeys.inc"
 #undef ZAVO_TEXT
 };
 
@@ -25,6 +26,12 @@ QString text(const QString &key, const QString &culture)
 {
     return Lang::ResourceManager().GetString(key, culture);
 }
+
+const QStringList programKeys{
+#define ZAVO_TEXT(property, key) key,
+#include "service/Resources/ProgramKeys.inc"
+#undef ZAVO_TEXT
+};
 
 } // namespace
 
@@ -98,6 +105,24 @@ TEST_F(LangTest, EachSetHoldsItsKeys)
         const auto isLacking = [&set](const QString &key) { return set.translate(nullptr, qPrintable(key)).isEmpty(); };
         EXPECT_EQ(std::count_if(allKeys.begin(), allKeys.end(), isLacking), count) << name;
     }
+}
+
+TEST_F(LangTest, TheProgramsOwnTextsAreInEveryCultureWithTheirPlaceholders)
+{
+    for (const char *culture : {"en-US", "en-GB", "de-DE", "fr-FR", "es-MX", "sv-SE", "tr-TR"}) {
+        QTranslator set;
+        ASSERT_TRUE(set.load(QString("Lang.") + culture, ":/texts"));
+        for (const QString &key : programKeys) {
+            const QString translated = set.translate(nullptr, qPrintable(key));
+            const QString english = text(key, "en-US");
+            EXPECT_FALSE(translated.isEmpty()) << culture << ' ' << key.toStdString();
+            for (const char *placeholder : {"%1", "%2"})
+                EXPECT_EQ(translated.contains(placeholder), english.contains(placeholder))
+                    << culture << ' ' << key.toStdString();
+        }
+    }
+    EXPECT_EQ(text("AddToFavourites", "en-US"), "Add to favourites");
+    EXPECT_EQ(text("TryAgain", "tr-TR"), "Tekrar Dene");
 }
 
 } // namespace zavo::test

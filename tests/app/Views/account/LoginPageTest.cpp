@@ -168,7 +168,7 @@ TEST_F(Login, AScreenReaderGetsOnlyTheMaskOfThePassword)
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(item("Entry_Password"));
     const QString mask = item("Entry_Password")->property("displayText").toString();
     EXPECT_TRUE(field->state().passwordEdit);
-    EXPECT_EQ(field->text(QAccessible::Description), "Password");
+    EXPECT_EQ(field->text(QAccessible::Name), "Password");
     EXPECT_EQ(field->text(QAccessible::Value), mask);
     EXPECT_EQ(field->textInterface()->text(0, 4), mask);
 }

@@ -1,6 +1,8 @@
 #include "app/Views/analysis/CustTabs.h"
 #include "tests/app/Views/analysis/ItemsTest.h"
 
+#include <QAccessible>
+
 namespace zavo::test {
 namespace {
 
@@ -26,6 +28,20 @@ TEST_F(AnalysisPageTest, OpensOnceAndOnlyWhileTheUserStillWaits)
 
 TEST_F(AnalysisPageTest, GroupsOpenAndCloseWithTheirArrows)
 {
+    // What is shown, and what a screen reader hears: the name without the arrow, and the state.
+    const auto shown = [this] {
+        QStringList rows;
+        for (const QString &name : items()) {
+            QQuickItem *row = this->row(grid(), name);
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(row)->state();
+            EXPECT_EQ(state.expandable, state.expanded || state.collapsed) << name.toStdString();
+            rows.append(row->property("description").toString()
+                        + (state.expanded    ? " +"
+                           : state.collapsed ? " -"
+                                             : ""));
+        }
+        return rows;
+    };
     for (const qint64 offset : {0, 200}) {
         serve({{"Pair⯆", 951},
                {"a", 145 + offset},
@@ -36,20 +52,21 @@ TEST_F(AnalysisPageTest, GroupsOpenAndCloseWithTheirArrows)
                {"", 953},
                {"other side's", 315 - offset}});
         offset == 0 ? openCustomer() : openProduct();
-        EXPECT_THAT(items(), ElementsAre("Pair⯈", "Lone⯆", "c", "⯈", "other side's"));
-        tap("Pair⯈");
-        tap("Lone⯆");
-        tap("⯈");
-        EXPECT_THAT(items(), ElementsAre("Pair⯆", "a", "b", "Lone⯈", "⯆", "other side's"));
+        EXPECT_THAT(shown(), ElementsAre("Pair⯈ -", "Lone⯆ +", "c", "⯈ -", "other side's"));
+        EXPECT_THAT(items(), ElementsAre("Pair", "Lone", "c", "", "other side's"));
+        tap("Pair");
+        tap("Lone");
+        tap("");
+        EXPECT_THAT(shown(), ElementsAre("Pair⯆ +", "a", "b", "Lone⯈ -", "⯆ +", "other side's"));
         press(Qt::Key_Home);
         press(Qt::Key_Return);
-        EXPECT_THAT(items(), ElementsAre("Pair⯈", "Lone⯈", "⯆", "other side's"));
+        EXPECT_THAT(shown(), ElementsAre("Pair⯈ -", "Lone⯈ -", "⯆ +", "other side's"));
     }
 
     platform.name = PlatformName::Android;
     serve({{"Empty", 951}, {"Lone", 960}, {"c", 205}});
     openCustomer();
-    EXPECT_THAT(items(), ElementsAre("Empty➡", "Lone⬇", "c"));
+    EXPECT_THAT(shown(), ElementsAre("Empty➡ -", "Lone⬇ +", "c"));
 }
 
 TEST_F(AnalysisPageTest, ADragResizesARowAndOpensNothing)

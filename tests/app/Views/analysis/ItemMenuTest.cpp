@@ -41,7 +41,7 @@ TEST_F(ItemMenuTest, EachRowTypeHasItsEntries)
     EXPECT_THAT(menuOf("Notes"), ElementsAre("Add Note"));
     EXPECT_THAT(menuOf(ordinary), ElementsAre("Hide Item", "Write Email", "Reminders", "Note"));
     EXPECT_THAT(menuOf("More notes"), IsEmpty());
-    EXPECT_THAT(menuOf("Group⯈"), IsEmpty());
+    EXPECT_THAT(menuOf("Group"), IsEmpty());
 }
 
 TEST_F(ItemMenuTest, ANoteIsAddedChangedAndDeletedOnBothPages)

@@ -4,6 +4,8 @@
 #include "service/Resources/Lang.h"
 #include "tests/app/Views/editors/EditorTest.h"
 
+#include <QAccessible>
+
 namespace zavo::test {
 
 constexpr Endpoint storeNotification = POST(50);
@@ -76,12 +78,26 @@ TEST_F(NotificationEditor, TheModeDecidesTitleButtonsAndEditing)
         EXPECT_EQ(text("MessageText"), id == 0 ? "" : "a\nb");
         EXPECT_FALSE(isShown("RelatedCustText") || isShown("RelatedProdLabel"));
         EXPECT_EQ(item("RecipientText")->isEnabled(), status != 16);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(item("RecipientText"))->state().disabled, status == 16);
         fill("MessageHeader", "typed");
         EXPECT_EQ(text("MessageHeader"), status == 16 ? "" : "typed");
         goBack();
     }
     settle();
     EXPECT_THAT(service.calls(storeNotification), IsEmpty());
+}
+
+TEST_F(NotificationEditor, TheRecipientLineOffersOnlyWhatItCanDo)
+{
+    const auto line = [this] { return QAccessible::queryAccessibleInterface(item("RecipientsList")); };
+    open();
+    EXPECT_EQ(line()->parent()->indexOfChild(line()), -1) << "an empty line is not read out";
+    address("Ann");
+    EXPECT_GE(line()->parent()->indexOfChild(line()), 0);
+    EXPECT_EQ(line()->text(QAccessible::Description), "Removes a recipient");
+
+    openFirstOf(NotificationBox::Received);
+    EXPECT_EQ(line()->text(QAccessible::Description), "");
 }
 
 TEST_F(NotificationEditor, SendAsksAboutWhatIsMissingAndKeepsADraftWithoutRecipients)

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zavo {
+
+/// Tells screen readers what Qt 6.4 leaves out for the items of a window: that a control is disabled, that a row is
+/// expanded or collapsed (a QML item with the properties `expandable` and `expanded`), and the name of a masked field.
+/// Call once, after the QGuiApplication is made.
+void completeAccessibleItems();
+
+} // namespace zavo
