@@ -101,7 +101,7 @@ QVariant FourWayList::data(const QModelIndex &index, int role) const
     case TextRole:
         return rowText(textOf(item));
     case NameRole:
-        return nameOf(item);
+        return rowText(nameOf(item));
     case IsGroupRole:
         return isGroupHeader(item);
     case IsOpenRole:
