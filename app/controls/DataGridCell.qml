@@ -26,8 +26,8 @@ Rectangle {
 
     PlainLabel {
         id: label
-        x: root.columns.inset
-        y: root.columns.padding
+        x: root.columns.sidePadding
+        y: root.columns.endPadding
         width: root.width - 2 * x
         height: root.height - 2 * y
         color: "black"

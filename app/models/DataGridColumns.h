@@ -27,8 +27,8 @@ class DataGridColumns : public QAbstractListModel
     Q_PROPERTY(int rowHeight READ rowHeight NOTIFY sizesChanged)
     Q_PROPERTY(QFont font READ font CONSTANT)
     Q_PROPERTY(QFont captionFont READ captionFont CONSTANT)
-    Q_PROPERTY(int inset READ inset CONSTANT)
-    Q_PROPERTY(int padding READ padding CONSTANT)
+    Q_PROPERTY(int sidePadding READ sidePadding CONSTANT)
+    Q_PROPERTY(int endPadding READ endPadding CONSTANT)
 
 public:
     enum Role { ColumnRole = Qt::UserRole, CaptionRole, StartRole, ExtentRole, IsAmountRole, BackgroundRole };
@@ -62,8 +62,8 @@ private:
     int rowHeight() const { return m_sizes.rowHeight(); }
     static QFont font() { return DataGridSizes::font(); }
     static QFont captionFont() { return DataGridSizes::captionFont(); }
-    static int inset() { return DataGridSizes::inset; }
-    static int padding() { return DataGridSizes::padding; }
+    static int sidePadding() { return DataGridSizes::sidePadding; }
+    static int endPadding() { return DataGridSizes::endPadding; }
 
     /// Where the user has scrolled to, in columns: new figures in the same columns keep it.
     struct Place

@@ -13,9 +13,12 @@ class DataGridModel;
 class DataGridSizes
 {
 public:
-    /// Between a text and the sides of its cell: the padding, and room for the frame of the current cell.
-    static constexpr int inset = 6;
-    static constexpr int padding = 2;
+    /// Between a text and the left and right of its cell: the padding, and room for the frame of the current cell.
+    static constexpr int sidePadding = 6;
+    /// Between a text and the top and bottom of its cell.
+    static constexpr int endPadding = 2;
+    /// The line under each row.
+    static constexpr int rowRule = 1;
     static QFont font() { return {"Arial", 10}; }
     static QFont captionFont() { return {"Arial", 10, QFont::Bold}; }
 
