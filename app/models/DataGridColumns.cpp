@@ -19,7 +19,8 @@ void DataGridColumns::setSource(DataGridModel *source)
         m_source->disconnect(this);
     m_source = source;
     if (source) {
-        connect(source, &DataGridModel::modelAboutToBeReset, this, [this] { m_placeBeforeReset = place(); });
+        connect(source, &DataGridModel::modelAboutToBeReset, this,
+                [this] { m_placeBeforeReset = scrolling().place(); });
         connect(source, &DataGridModel::columnsChanged, this, &DataGridColumns::measure);
     }
     measure();
@@ -33,11 +34,8 @@ void DataGridColumns::select(int column)
     m_current = std::clamp(column, 0, m_sizes.count() - 1);
     makeNeededColumns();
     emit currentChanged();
-    if (m_current > 0) {
-        const qreal showsEnd = m_sizes.left(m_current + 1) - m_viewWidth;
-        const qreal showsStart = m_sizes.left(m_current) - m_sizes.width(0);
-        emit scrollRequested(std::min(std::max(m_scrollX, showsEnd), showsStart));
-    }
+    if (m_current > 0)
+        emit scrollRequested(scrolling().scrollXShowing(m_current));
 }
 
 void DataGridColumns::resize(int column, int width)
@@ -97,35 +95,12 @@ QHash<int, QByteArray> DataGridColumns::roleNames() const
             {ExtentRole, "extent"}, {IsAmountRole, "isAmount"}, {BackgroundRole, "background"}};
 }
 
-DataGridColumns::Place DataGridColumns::place() const
-{
-    if (m_sizes.count() < 2)
-        return {};
-    const int edge = int(m_scrollX) + m_sizes.width(0);
-    int column = 1;
-    while (column < m_sizes.count() - 1 && m_sizes.left(column + 1) <= edge)
-        ++column;
-    return {.firstInView = column,
-            .offset = std::max(0, edge - m_sizes.left(column)),
-            .isAtEnd = m_scrollX > 0 && m_scrollX >= m_sizes.left(m_sizes.count()) - m_viewWidth};
-}
-
-void DataGridColumns::scrollTo(Place place)
-{
-    if (m_sizes.count() < 2 || place.firstInView == 0)
-        return;
-    const int column = std::min(place.firstInView, m_sizes.count() - 1);
-    const int lastStart = std::max(0, m_sizes.left(m_sizes.count()) - m_viewWidth);
-    const int start = m_sizes.left(column) - m_sizes.width(0) + std::min(place.offset, m_sizes.width(column) - 1);
-    emit scrollRequested(place.isAtEnd ? lastStart : std::clamp(start, 0, lastStart));
-}
-
 void DataGridColumns::measure()
 {
     if (!m_source)
         return;
     const bool keepsColumns = m_columns.size() == m_source->columns().size();
-    const Place kept = std::exchange(m_placeBeforeReset, std::nullopt).value_or(place());
+    const auto kept = std::exchange(m_placeBeforeReset, std::nullopt).value_or(scrolling().place());
     if (!keepsColumns)
         beginResetModel();
     m_columns = m_source->columns();
@@ -137,8 +112,10 @@ void DataGridColumns::measure()
         emit currentChanged();
     }
     layOut();
-    if (keepsColumns)
-        scrollTo(kept);
+    if (!keepsColumns)
+        return;
+    if (const auto scrollX = scrolling().scrollXFor(kept))
+        emit scrollRequested(*scrollX);
 }
 
 void DataGridColumns::layOut()
@@ -152,9 +129,7 @@ void DataGridColumns::layOut()
 
 bool DataGridColumns::isNeeded(int column) const
 {
-    return column == 0 || column == m_current
-           || (m_sizes.left(column + 1) > m_scrollX + m_sizes.width(0)
-               && m_sizes.left(column) < m_scrollX + m_viewWidth);
+    return column == 0 || column == m_current || scrolling().shows(column);
 }
 
 void DataGridColumns::makeNeededColumns()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/DataGridModel.h"
+#include "app/models/DataGridScrolling.h"
 #include "app/models/DataGridSizes.h"
 
 #include <QAbstractListModel>
@@ -13,7 +14,8 @@
 namespace zavo {
 
 /// The columns for which each row of a DataGrid makes a cell: the frozen one, those in view, and the current one,
-/// which holds the focus wherever it is scrolled to.
+/// which holds the focus wherever it is scrolled to. The keys move the current one or resize it; how far to scroll
+/// is DataGridScrolling's to say, and how wide each column is DataGridSizes'.
 class DataGridColumns : public QAbstractListModel
 {
     Q_OBJECT
@@ -65,15 +67,7 @@ private:
     static int sidePadding() { return DataGridSizes::sidePadding; }
     static int endPadding() { return DataGridSizes::endPadding; }
 
-    /// Where the user has scrolled to, in columns: new figures in the same columns keep it.
-    struct Place
-    {
-        int firstInView = 0; ///< The first that is not frozen, and how far it is scrolled past.
-        int offset = 0;
-        bool isAtEnd = false;
-    };
-    Place place() const;
-    void scrollTo(Place place);
+    DataGridScrolling scrolling() const { return {m_sizes, m_viewWidth, m_scrollX}; }
 
     void measure();
     void layOut();
@@ -84,7 +78,7 @@ private:
     QList<DataGridColumn> m_columns; ///< As last measured: the source runs ahead of this while it changes.
     DataGridSizes m_sizes;
     QList<int> m_made;
-    std::optional<Place> m_placeBeforeReset; ///< A reset of the rows scrolls the view back.
+    std::optional<DataGridScrolling::Place> m_placeBeforeReset; ///< A reset of the rows scrolls the view back.
     qreal m_density = 1;
     int m_viewWidth = 0;
     qreal m_scrollX = 0;
