@@ -50,6 +50,13 @@ NameIndex::Positions NameIndex::withLetter(const QString &letter) const
 
 NameIndex::Positions NameIndex::matching(const QString &query) const
 {
+    // Each term follows a termStart, and each name ends with a nameEnd. With them shown as | and #, "Ann Lee" (terms
+    // "ann lee" and "c1") and "Joanna" ("joanna" and "c2") are
+    //     |ann lee|c1#|joanna|c2#        and m_ends is {11, 22}.
+    // The query "an" is found at 1, before m_ends[0], so in name 0; "|an" is found from the byte before it, so a
+    // term starts with it. The search goes on from m_ends[0] and finds "an" at 15, in name 1, where no term starts
+    // with it. So each name is found once, with the first of its hits. The empty query looks for | itself and finds
+    // every name that has a term, as one that starts with it.
     const std::string asPrefix = termStart + folded(withoutMarks(query));
     const std::string_view wanted = std::string_view(asPrefix).substr(query.isEmpty() ? 0 : 1);
     const std::string_view terms = m_terms;
