@@ -22,8 +22,8 @@ namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
-/// Larger than any address book that a person keeps, and small enough to read at once.
-constexpr qint64 largestFile = 16 * 1024 * 1024;
+/// Room for an export of 200,000 full cards, and small enough to read at once.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
 
 /// Only a regular file of a sane size: a link to a device would be read until memory runs out, and a FIFO would
 /// block open() until another program writes to it.
