@@ -14,6 +14,7 @@ Rectangle {
     color: "#F5F6F8"
 
     Accessible.role: Accessible.ToolBar
+    // The bar outlives the pages: its texts are read again for each page, which sets the language as it is built.
     Accessible.name: root.navigation.top ? Lang.text("Navigation") : ""
 
     RowLayout {
