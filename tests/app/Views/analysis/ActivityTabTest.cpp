@@ -219,13 +219,13 @@ TEST_F(ActivityTabTest, ALargeGridMakesFewCellsAndFollowsTheKeyboard)
 
 TEST_F(ActivityTabTest, TheMonthsInViewStayWhenTheFigureOrTheGroupingChanges)
 {
+    // Another figure or grouping brings amounts of another width, and so columns of another width.
+    const QByteArray narrow = gridReply({{"T1", "Tea", "5"}}, 24);
+    const QByteArray wide = gridReply({{"T1", "Tea", "123456789"}}, 24);
+    service.answer(GET(44), narrow);
     options().Option5 = "24 Months";
-    options().Option6 = "2";
     window().resize(480, 640);
     openTab("ShowGrid");
-    click("GrpLabel");
-    const QStringList groupings = choices();
-    press(Qt::Key_Escape);
     QQuickItem *view = findAll([](const QQuickItem *item) { return item->inherits("QQuickListView"); }, dataGrid())[0];
 
     for (const bool isAtEnd : {true, false}) {
@@ -235,14 +235,13 @@ TEST_F(ActivityTabTest, TheMonthsInViewStayWhenTheFigureOrTheGroupingChanges)
             const QStringList shown = captions();
             return isAtEnd ? shown.mid(shown.size() - 2) : shown.mid(1, 2);
         };
-        // Amounts of money are wider than units.
-        const std::pair<QString, QString> choices[] = {{"ValLabel", isAtEnd ? "Value" : "Units"},
-                                                       {"GrpLabel", groupings.at(isAtEnd ? 1 : 0)}};
-        for (const auto &[label, choice] : choices) {
+        for (const auto &[label, reply] : {std::pair{"ValLabel", wide}, {"GrpLabel", narrow}}) {
             const QStringList before = inView();
-            select(label, choice);
+            service.answer(GET(44), reply);
+            click(label);
+            pick(choices().at(1));
             settle();
-            EXPECT_EQ(inView(), before) << qPrintable(choice);
+            EXPECT_EQ(inView(), before) << label << (isAtEnd ? " at the end" : " in the middle");
         }
     }
 }
