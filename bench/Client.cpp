@@ -26,8 +26,11 @@ Client::Client(const QUrl &server)
     waitUntil([this] { return window().isActive(); }, "The window never became active.");
     fill("Entry_Username", "demo@example.com");
     fill("Entry_Password", "demo");
+}
+
+void Client::signIn()
+{
     click("Btn_Signin");
-    settle();
 }
 
 void Client::openCustomer()

@@ -11,12 +11,14 @@
 
 namespace zavo::bench {
 
-/// The whole application in this process, signed in and on its main page.
+/// The whole application in this process, on its login page.
 class Client : public test::WindowDriver
 {
 public:
     explicit Client(const QUrl &server);
 
+    /// Presses Sign in, and leaves the main page to its loads.
+    void signIn();
     /// Clicks the customer who has every kind of item, and waits for the page but not for its loads.
     void openCustomer();
     void closeCustomer();

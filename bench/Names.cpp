@@ -61,6 +61,15 @@ QList<NameEntry> readWithQt(const QByteArray &reply)
     return names;
 }
 
+QList<ListedName> listed(const QList<NameEntry> &entries)
+{
+    QList<ListedName> names;
+    names.reserve(entries.size());
+    for (const NameEntry &entry : entries)
+        names.append({entry.Name, {entry.Name, entry.CID}, entry.BackgroundColor, entry.TextColor});
+    return names;
+}
+
 bool isSame(const NameEntry &a, const NameEntry &b)
 {
     return a.CID == b.CID && a.Name == b.Name && a.BackgroundColor == b.BackgroundColor && a.TextColor == b.TextColor;
@@ -87,14 +96,12 @@ double decode()
 
 double search()
 {
-    QList<ListedName> names;
+    const QList<NameEntry> entries = readWithReply(namesReply());
     QStringList texts;
-    for (const NameEntry &entry : readWithReply(namesReply())) {
-        names.append({entry.Name, {entry.Name, entry.CID}, entry.BackgroundColor, entry.TextColor});
+    for (const NameEntry &entry : entries)
         texts.append(entry.Name);
-    }
     NameSearchModel model;
-    model.setNames(names);
+    model.setNames(listed(entries));
     QStringListModel source(texts);
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&source);
@@ -124,6 +131,32 @@ double search()
     const double ratio = compare("search", "ms", 15, typing(model, searchModel), typing(proxy, filterProxy));
     require(model.rowCount() == proxy.rowCount(), "The two searches differ.");
     return ratio;
+}
+
+double index()
+{
+    const QList<NameEntry> entries = readWithReply(namesReply());
+    const QList<ListedName> names = listed(entries);
+    QStringList texts;
+    for (const NameEntry &entry : entries)
+        texts.append(entry.Name);
+    const QStringListModel source(texts);
+
+    // Each is given the records as it takes them, and ends ready for the first keystroke.
+    const auto building = [](auto build) {
+        return [build] {
+            malloc_trim(0);
+            return millisecondsOf(build);
+        };
+    };
+    const auto nameIndex = [&names] { require(!NameIndex(names).letters().isEmpty(), "The index has no letters."); };
+    const auto proxyModel = [&source] {
+        QSortFilterProxyModel proxy;
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        proxy.setSourceModel(const_cast<QStringListModel *>(&source));
+        require(proxy.rowCount() == source.rowCount(), "The proxy lost rows.");
+    };
+    return compare("index", "ms", 31, building(nameIndex), building(proxyModel));
 }
 
 } // namespace zavo::bench

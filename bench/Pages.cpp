@@ -1,6 +1,7 @@
 #include "app/Views/analysis/ActivityTab.h"
 #include "bench/Benchmarks.h"
 #include "bench/Client.h"
+#include "bench/EventClock.h"
 #include "bench/Measure.h"
 #include "bench/SandboxProcess.h"
 #include "tests/support/app/ServiceProxy.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
+#include <cstdio>
 #include <optional>
 
 namespace zavo::bench {
@@ -33,33 +35,36 @@ QByteArray gridReply(int rowCount)
     return (R"({"Table":[)" + rows.join(',') + "]}").toUtf8();
 }
 
-/// On a new page whose Activity tab is in front and waits for its rows, so that building the page is not counted.
+/// On a customer's Activity tab, from the reply's arrival to the frame that shows its rows.
 double millisecondsToShow(const QByteArray &reply, Client &client, test::ServiceProxy &service)
 {
-    service.stall(gridOf24Months);
     client.openCustomer();
-    service.waitUntilHeld(gridOf24Months);
     auto *tab = qobject_cast<ActivityTab *>(client.tabs().value(1));
     require(tab, "The second tab is not the Activity tab.");
     client.showTab(tab);
+    client.settle();
 
-    QElapsedTimer sinceRecords;
+    service.answerOnRelease(gridOf24Months, reply);
+    tab->UpdateGrid();
+    service.waitUntilHeld(gridOf24Months);
+
+    QElapsedTimer sinceReply;
+    bool hasRecords = false;
     std::optional<double> milliseconds;
     const QObject watch;
     QObject::connect(tab->property("grid").value<DataGridModel *>(), &DataGridModel::modelAboutToBeReset, &watch,
-                     [&] { sinceRecords.start(); });
+                     [&] { hasRecords = true; });
     QObject::connect(&client.window(), &QQuickWindow::frameSwapped, &watch, [&] {
-        if (sinceRecords.isValid() && !milliseconds)
-            milliseconds = double(sinceRecords.nsecsElapsed()) / 1e6;
+        if (hasRecords && !milliseconds)
+            milliseconds = double(sinceReply.nsecsElapsed()) / 1e6;
     });
-    service.answer(gridOf24Months, reply);
-    tab->UpdateGrid();
-    waitUntil([&] { return sinceRecords.isValid(); }, "The rows never came.");
+    sinceReply.start();
+    service.release(gridOf24Months);
+    waitUntil([&] { return hasRecords; }, "The rows never came.");
     // At once: waiting for the next frame's turn would add the same idle time to both sides.
     client.render();
     require(milliseconds && client.shows("Espresso Beans No. 0"), "The rows were not drawn.");
 
-    service.release(gridOf24Months);
     client.closeCustomer();
     return *milliseconds;
 }
@@ -71,6 +76,8 @@ double grid()
     const SandboxProcess sandbox;
     test::ServiceProxy service(sandbox.address());
     Client client(service.address());
+    client.signIn();
+    client.settle();
     client.session().CurrentOptions->Option5 = "24 Months";
 
     const QByteArray many = gridReply(5000);
@@ -84,6 +91,8 @@ double leak()
 {
     const SandboxProcess sandbox;
     Client client(sandbox.address());
+    client.signIn();
+    client.settle();
 
     int visits = 0;
     const auto megabytesAfter = [&](int total) {
@@ -97,8 +106,31 @@ double leak()
         }
         return megabytesOf(QCoreApplication::applicationPid(), "VmRSS");
     };
-    const double early = megabytesAfter(30);
-    return report("leak", "MB", megabytesAfter(300), early);
+    // The first visits fill caches that later ones reuse.
+    constexpr int warmUp = 30;
+    constexpr int counted = 300;
+    const double early = megabytesAfter(warmUp);
+    const double late = megabytesAfter(warmUp + counted);
+    std::fprintf(stderr, "  leak: %.2f MB after %d visits, %.2f MB after %d more\n", early, warmUp, late, counted);
+    return (late - early) * 1024 / counted;
+}
+
+double stall()
+{
+    const SandboxProcess sandbox({"--customers", "100000", "--products", "20000"});
+    Client client(sandbox.address());
+    TimedApplication::takeLongest();
+    client.signIn();
+    waitUntil(
+        [&] {
+            const QQuickItem *list = client.findItem("CustomerListView");
+            return list && list->property("count").toInt() >= 100'000;
+        },
+        "The customers were never listed.");
+    client.render();
+    const double longest = TimedApplication::takeLongest();
+    std::fprintf(stderr, "  stall: %.2f ms\n", longest);
+    return longest;
 }
 
 } // namespace zavo::bench

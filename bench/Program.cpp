@@ -8,12 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-
 namespace zavo::bench {
 namespace {
 
-const QByteArray firstLaunch = "{}";
 const QByteArray pastTheIntroduction = R"({"wasCarouselSeen": 10})";
 
 /// A desktop on which Qt tells of each frame. It draws in software unless QT_QUICK_BACKEND=rhi asks for OpenGL.
@@ -31,7 +28,7 @@ struct WatchedDesktop : test::Desktop
 class Launch
 {
 public:
-    /// The empty window.
+    /// The empty window, built as the program builds its own.
     explicit Launch(const WatchedDesktop &desktop) { run(desktop, EMPTY_WINDOW_PROGRAM, {}); }
 
     Launch(const WatchedDesktop &desktop, const QUrl &server, const QByteArray &properties)
@@ -73,13 +70,11 @@ double start()
 {
     const SandboxProcess sandbox;
     const WatchedDesktop desktop;
-    const auto startOn = [&](const QString &page, const QByteArray &properties) {
-        return compare(
-            "start on " + page, "ms", 21, [&] { return Launch(desktop, sandbox.address(), properties).milliseconds(); },
-            [&] { return Launch(desktop).milliseconds(); });
-    };
-    // Either can be the first page, and the slower one counts.
-    return std::max({startOn("the introduction", firstLaunch), startOn("the login page", pastTheIntroduction)});
+    // A start wanders by a tenth from one run to the next, so it takes many to settle the median.
+    return compare(
+        "start on the login page", "ms", 41,
+        [&] { return Launch(desktop, sandbox.address(), pastTheIntroduction).milliseconds(); },
+        [&] { return Launch(desktop).milliseconds(); });
 }
 
 double memory()

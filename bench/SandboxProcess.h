@@ -12,9 +12,9 @@ namespace zavo::bench {
 class SandboxProcess
 {
 public:
-    SandboxProcess()
+    explicit SandboxProcess(const QStringList &arguments = {})
     {
-        m_process.start(SANDBOX_PROGRAM, {"--port", "0"});
+        m_process.start(SANDBOX_PROGRAM, QStringList{"--port", "0"} + arguments);
         waitUntil([this] { return m_process.canReadLine(); }, "The sandbox did not start.");
         m_address = QRegularExpression(R"(http://\S+)").match(QString::fromUtf8(m_process.readLine())).captured();
     }

@@ -1,7 +1,7 @@
 #include "bench/Benchmarks.h"
+#include "bench/EventClock.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -16,11 +16,12 @@ using namespace zavo::bench;
 int main(int argc, char **argv)
 {
     const std::map<std::string, double (*)()> benchmarks{
-        {"decode", decode}, {"search", search}, {"start", start}, {"memory", memory}, {"grid", grid}, {"leak", leak},
+        {"decode", decode}, {"search", search}, {"index", index}, {"start", start},
+        {"memory", memory}, {"grid", grid},     {"leak", leak},   {"stall", stall},
     };
     const auto chosen = argc == 2 ? benchmarks.find(argv[1]) : benchmarks.end();
     if (chosen == benchmarks.end()) {
-        std::fputs("Usage: zavo-bench decode|search|start|memory|grid|leak\n", stderr);
+        std::fputs("Usage: zavo-bench decode|search|index|start|memory|grid|leak|stall\n", stderr);
         return EXIT_FAILURE;
     }
 
@@ -31,7 +32,7 @@ int main(int argc, char **argv)
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QLocale::setDefault(QLocale("en_US"));
-    const QGuiApplication application(argc, argv);
+    const TimedApplication application(argc, argv);
     try {
         std::printf("%s %.2f\n", chosen->first.c_str(), chosen->second());
         return EXIT_SUCCESS;

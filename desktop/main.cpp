@@ -17,6 +17,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -41,11 +44,12 @@ bool hasTerminal()
 #endif
 }
 
-/// What Qt would otherwise load at the first text and the first picture, done while it loads its QML modules.
+/// What Qt would otherwise load at the first text and the first picture, done while it loads its QML modules. The
+/// pictures are all drawings: asking for every format would load plugins that are never used.
 void warmUp()
 {
     QFontMetrics(QFont()).height();
-    QImageReader::supportedImageFormats();
+    QImageReader(":/ZavoDesk/Images/app_icon.svg").canRead();
 }
 
 int refuseToStart(const QString &reason)
@@ -69,6 +73,10 @@ int refuseToStart(const QString &reason)
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // A heap a thread would keep what the few helper threads once needed.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QCoreApplication::setApplicationName("ZavoDesk");
     QCoreApplication::setApplicationVersion(ZAVO_VERSION);
     QGuiApplication::setDesktopFileName("zavodesk");

@@ -27,7 +27,8 @@ Item {
             loops: Animation.Infinite
         }
         Repeater {
-            model: 8
+            // Most indicators never run, and their spokes would only cost the page its start.
+            model: root.running ? 8 : 0
 
             Item {
                 id: spoke

@@ -23,8 +23,13 @@ Tappable {
         }
     }
 
-    Hint {
-        wanted: root.hovered && root.visible && root.enabled && root.text !== ""
-        text: root.text
+    // Made only while it is wanted: a window has many of these buttons, and few are ever pointed at.
+    Loader {
+        active: root.hovered && root.visible && root.enabled && root.text !== ""
+        sourceComponent: Hint {
+            parent: root
+            wanted: true
+            text: root.text
+        }
     }
 }

@@ -20,7 +20,8 @@ struct ListedName
 };
 
 /// Finds names by letter and by search text, whatever their case under the regional settings.
-/// All case is folded as it is built, so that a search is one scan through one block of bytes.
+/// All case is folded as it is built, so that a search is one scan through one block of bytes. Outside the few
+/// languages with case rules of their own, that is done a character at a time, which is many times faster.
 class NameIndex
 {
 public:
@@ -38,6 +39,7 @@ public:
 private:
     void indexLetters(const QList<ListedName> &names);
     void indexTerms(const QList<ListedName> &names);
+    void appendFolded(QStringView term);
     std::string folded(const QString &text) const;
 
     QLocale m_locale;

@@ -7,11 +7,10 @@
 
 namespace zavo {
 
-void NameSearchModel::setNames(QList<ListedName> names)
+void NameSearchModel::setNames(IndexedNames names)
 {
     beginResetModel();
     m_names = std::move(names);
-    m_index = NameIndex(m_names);
     m_rows = allPositions();
     endResetModel();
     emit lettersChanged();
@@ -25,12 +24,12 @@ void NameSearchModel::showAll()
 void NameSearchModel::showLetter(const QString &letter)
 {
     if (!letter.isEmpty())
-        show(m_index.withLetter(letter));
+        show(m_names.index.withLetter(letter));
 }
 
 void NameSearchModel::search(const QString &query)
 {
-    show(m_index.matching(query));
+    show(m_names.index.matching(query));
 }
 
 int NameSearchModel::rowCount(const QModelIndex &parent) const
@@ -42,7 +41,7 @@ QVariant NameSearchModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const ListedName &name = m_names[positionOf(index.row())];
+    const ListedName &name = m_names.names[positionOf(index.row())];
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
@@ -63,7 +62,7 @@ QHash<int, QByteArray> NameSearchModel::roleNames() const
 
 NameIndex::Positions NameSearchModel::allPositions() const
 {
-    NameIndex::Positions all(size_t(m_names.size()));
+    NameIndex::Positions all(size_t(m_names.names.size()));
     std::iota(all.begin(), all.end(), 0);
     return all;
 }

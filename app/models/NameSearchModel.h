@@ -7,6 +7,19 @@
 
 namespace zavo {
 
+/// Names with their index. Building it takes a while, and can be done on any thread.
+struct IndexedNames
+{
+    explicit IndexedNames(QList<ListedName> listed = {})
+        : names(std::move(listed))
+        , index(names)
+    {
+    }
+
+    QList<ListedName> names;
+    NameIndex index;
+};
+
 /// The rows of a name list: all names, those of one letter, or those that a search finds.
 /// Its owner keeps the records themselves, and asks for a row's position among them.
 class NameSearchModel : public QAbstractListModel
@@ -20,9 +33,10 @@ public:
     enum Role { NameRole = Qt::UserRole, DotColorRole, TextColorRole };
 
     /// Shows them all.
-    void setNames(QList<ListedName> names);
+    void setNames(QList<ListedName> names) { setNames(IndexedNames(std::move(names))); }
+    void setNames(IndexedNames names);
 
-    QStringList letters() const { return m_index.letters(); }
+    QStringList letters() const { return m_names.index.letters(); }
     /// The place of a row's name in what setNames() was given.
     int positionOf(int row) const { return m_rows.at(size_t(row)); }
 
@@ -45,8 +59,7 @@ private:
     NameIndex::Positions allPositions() const;
     void show(NameIndex::Positions rows);
 
-    QList<ListedName> m_names;
-    NameIndex m_index;
+    IndexedNames m_names;
     NameIndex::Positions m_rows;
 };
 

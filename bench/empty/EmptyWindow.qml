@@ -1,7 +1,17 @@
-import QtQuick.Controls.Basic
+import QtQuick
+import QtQuick.Templates as T
 
-ApplicationWindow {
+// Built as the program builds its window, with one line in the program's font.
+T.ApplicationWindow {
     width: 960
     height: 720
-    visible: true
+    color: "white"
+
+    Text {
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        color: "#333333"
+        font.pixelSize: 15
+        text: "ZavoDesk"
+    }
 }

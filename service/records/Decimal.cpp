@@ -14,6 +14,8 @@ using Integer = boost::multiprecision::int256_t;
 constexpr int maxScale = 28;
 constexpr int readBits = 96;
 constexpr int storedBits = 128;
+/// As many as always fit into one word.
+constexpr int maxWordDigits = std::numeric_limits<quint64>::digits10;
 
 Integer powerOfTen(int power)
 {
@@ -102,6 +104,31 @@ struct Decimal::Wide
     Decimal stored() const { return narrowed(storedBits).value(); }
 };
 
+std::optional<Decimal> Decimal::parseWord(std::string_view text, bool negative)
+{
+    quint64 units = 0;
+    int places = 0;
+    bool inFraction = false;
+    for (const char character : text) {
+        if (character == '.' && !inFraction) {
+            inFraction = true;
+        } else if (!isDigit(character)) {
+            return std::nullopt;
+        } else {
+            units = units * 10 + quint64(character - '0');
+            places += inFraction;
+        }
+    }
+    for (; places > 0 && units % 10 == 0; --places)
+        units /= 10;
+
+    Decimal number;
+    number.m_low = units;
+    number.m_scale = places;
+    number.m_negative = negative && units != 0;
+    return number;
+}
+
 Decimal::Decimal(qint64 whole)
     : Decimal(Wide{whole}.stored())
 {
@@ -123,6 +150,8 @@ std::optional<Decimal> Decimal::parse(std::string_view text)
     }
     if (std::none_of(text.begin(), text.end(), isDigit))
         return std::nullopt;
+    if (scale == 0 && std::count_if(text.begin(), text.end(), isDigit) <= maxWordDigits)
+        return parseWord(text, negative);
 
     Integer units;
     int digits = 0;

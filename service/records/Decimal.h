@@ -40,6 +40,9 @@ public:
     bool operator==(const Decimal &) const = default;
 
 private:
+    /// Amounts nearly all have few enough digits for one word, which reads them many times faster than Integer.
+    static std::optional<Decimal> parseWord(std::string_view text, bool negative);
+
     struct Wide;
 
     // Kept without trailing zeros, so equal numbers have equal members. The 32 spare bits give sums room to grow.

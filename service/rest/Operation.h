@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/rest/IRestService.h"
+#include "service/transport/Background.h"
 #include "service/transport/Failure.h"
 #include "service/transport/Reply.h"
 #include "service/transport/Response.h"
@@ -26,6 +27,9 @@ struct Reading
     T refused;
     /// The value after an error, given what was read until then. The session may be gone by now.
     std::function<T(const Failure &, T partial)> failed;
+    /// In place of read, for a body so large that reading it would freeze the window: takes what it needs from the
+    /// session, and gives the work that makes the value on a worker thread.
+    std::function<std::function<T()>(const Response &)> readInBackground = {};
 };
 
 Failure statusFailure(const Response &response);
@@ -41,7 +45,10 @@ Pending<T> perform(QCoro::Task<Response> request, Reading<T> reading)
         const Response response = co_await request;
         if (!response.isSuccess())
             co_return Outcome<T>{std::move(reading.refused), statusFailure(response)};
-        reading.read(response, value);
+        if (reading.readInBackground)
+            value = co_await inBackground(reading.readInBackground(response));
+        else
+            reading.read(response, value);
     } catch (const Error &error) {
         co_return Outcome<T>{reading.failed(error.failure(), std::move(value)), error.failure()};
     }

@@ -32,13 +32,18 @@ Reading<QList<Entry>> wholeList(Read read)
     return {.read = read, .refused = {Entry{"OO", "None", "White", "Black"}}, .failed = onlyErrorRow(errorRow)};
 }
 
-/// The display option is the one in force when the reply arrives.
+/// All names can be a hundred thousand, too many to read on the UI thread. The display option is the one in force
+/// when the reply arrives.
 template<typename DisplayOption>
 Reading<QList<NameEntry>> nameList(DisplayOption option)
 {
-    return wholeList<NameEntry>([option](const Response &response, QList<NameEntry> &names) {
-        names = readNames(Reply(response.utf8()).table(), toNameDisplay(option()));
-    });
+    Reading<QList<NameEntry>> reading = wholeList<NameEntry>(nullptr);
+    reading.readInBackground = [option](const Response &response) {
+        return [response, display = toNameDisplay(option())] {
+            return readNames(Reply(response.utf8()).table(), display);
+        };
+    };
+    return reading;
 }
 
 Reading<QString> textOf(const char *column)

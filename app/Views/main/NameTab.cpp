@@ -8,6 +8,7 @@
 #include "app/shell/Navigation.h"
 #include "service/Resources/Lang.h"
 #include "service/rest/ZavoItemManager.h"
+#include "service/transport/Background.h"
 
 #include <algorithm>
 
@@ -143,7 +144,7 @@ QString NameTab::selector() const
     return isCustomers() && !isAll ? filter : AllNamesCode;
 }
 
-void NameTab::show(const QList<NameEntry> &entries, bool failed)
+IndexedNames NameTab::indexed(const QList<NameEntry> &entries, bool failed)
 {
     QList<ListedName> listed;
     listed.reserve(entries.size());
@@ -151,8 +152,13 @@ void NameTab::show(const QList<NameEntry> &entries, bool failed)
         listed.append({entry.Name, {entry.Name, entry.CID}, entry.BackgroundColor, entry.TextColor});
     if (failed && !listed.isEmpty())
         listed.last().isFailure = true;
+    return IndexedNames(std::move(listed));
+}
+
+void NameTab::show(const QList<NameEntry> &entries, IndexedNames indexed)
+{
     m_all = entries;
-    m_shown.setNames(std::move(listed));
+    m_shown.setNames(std::move(indexed));
     setFieldText({});
 }
 
@@ -167,11 +173,16 @@ QCoro::Task<> NameTab::load()
     const auto names = co_await (manager().*m_catalogue.readNames)(selector());
     if (ticket.isStale() || !page().isOnStack())
         co_return;
+    // All customers can be a hundred thousand: indexing them here would freeze the window.
+    auto index = co_await inBackground(
+        [entries = names.value, failed = names.failure.has_value()] { return indexed(entries, failed); });
+    if (ticket.isStale() || !page().isOnStack())
+        co_return;
 
     m_needsNames = names.failure || names.value.isEmpty();
     if (isCustomers() && !names.failure)
         session().prospectIds = prospectsAmong(names.value);
-    show(names.value, names.failure.has_value());
+    show(names.value, std::move(index));
 }
 
 /// The user may be back before a prospect is created or deleted.

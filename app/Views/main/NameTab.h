@@ -62,7 +62,8 @@ private:
     void showMatching(const QString &query);
     QString selector() const;
     /// After a failure the last entry says what failed.
-    void show(const QList<NameEntry> &entries, bool failed);
+    static IndexedNames indexed(const QList<NameEntry> &entries, bool failed);
+    void show(const QList<NameEntry> &entries, IndexedNames indexed);
 
     QCoro::Task<> load();
     QCoro::Task<> reloadAfterSaves();

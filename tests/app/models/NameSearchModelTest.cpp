@@ -6,10 +6,13 @@
 #include <QAbstractItemModelTester>
 #include <QColor>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zavo::test {
 namespace {
+
+using testing::Contains;
 
 class NameSearchModelTest : public testing::Test
 {
@@ -88,6 +91,20 @@ TEST_F(NameSearchModelTest, AHugeNameIsCutInItsRowAndFoundWhole)
     EXPECT_EQ(shown(), QStringList({huge.first(1000) + "…", QString(999, 'a') + "…", "short"}));
     model.search("end");
     EXPECT_EQ(model.positionOf(0), 0);
+}
+
+TEST_F(NameSearchModelTest, FindsEachNameByItsOwnTextInAnyCase)
+{
+    const RegionalFormat english("en_GB");
+    const QString loneHalf = QString("a") + QChar(0xD800) + "b";
+    const QStringList names{"İnci", "\u212Aelvin", "ǅemal", "ΣΊΣΥΦΟΣ", "Ⅻ Hotel", "𝔄lpha", "Ærøskøbing", loneHalf};
+    load(names);
+    for (const QString &name : names) {
+        for (const QString &query : {name, QLocale().toUpper(name), QLocale().toLower(name)}) {
+            model.search(query);
+            EXPECT_THAT(shown(), Contains(name)) << qUtf8Printable(query);
+        }
+    }
 }
 
 TEST_F(NameSearchModelTest, AnUnreadableColourLeavesTheNameReadable)

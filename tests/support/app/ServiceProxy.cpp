@@ -94,6 +94,14 @@ void ServiceProxy::delay(Endpoint endpoint)
     m_rules[endpoint] = {[this, hold](const Exchange &e) { forward(e, hold); }};
 }
 
+void ServiceProxy::answerOnRelease(Endpoint endpoint, const QByteArray &body)
+{
+    const auto hold = [this, endpoint, body](const Exchange &e) {
+        m_held[endpoint].push_back({e.socket, [e, body] { respond({.socket = e.socket, .answer = body}); }});
+    };
+    m_rules[endpoint] = {hold};
+}
+
 void ServiceProxy::waitUntilHeld(Endpoint endpoint, int count)
 {
     if (!eventually([&] { return std::ssize(m_held[endpoint]) >= count; }))

@@ -72,6 +72,8 @@ public:
     void stall(Endpoint endpoint, int after = 0);
     /// Lets the service answer, and holds the answers.
     void delay(Endpoint endpoint);
+    /// Holds calls, and gives this as their answer when they are released.
+    void answerOnRelease(Endpoint endpoint, const QByteArray &body);
     /// Ends the rule. What is held stays held.
     void restore(Endpoint endpoint) { m_rules.erase(endpoint); }
 
