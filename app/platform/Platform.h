@@ -44,7 +44,7 @@ struct Platform
     bool hasLetterBarArrows() const { return isUwp(); }
     /// The device's whole address book is read once signed in.
     bool readsDeviceContacts() const { return !isUwp() && contacts; }
-    /// Whether a desktop can place a call.
+    /// Whether a call can be placed: not from a desktop on the Windows side.
     bool canDial() const { return !(isUwp() && isDesktop); }
     /// A highlighted tab shows an icon of its own.
     bool highlightsTabs() const { return isUwp(); }
