@@ -32,7 +32,9 @@ struct AnalysisSide
     QString drillDownNameCaption;
 
     // What its page offers
-    QString firstItemName; ///< The toolbar item that offers the hidden items once there are any.
+    QString itemsGridName;
+    bool showsEmptyItemList; ///< Else the page shows nothing in place of an empty list of items.
+    QString firstItemName;   ///< The toolbar item that offers the hidden items once there are any.
     bool hasFavouriteItem; ///< A second item adds the favourite; else the first one does until it offers hidden items.
     bool offersProspectDeletion; ///< The first item deletes a prospect that has no hidden items.
     bool hasContactsAndProfile;

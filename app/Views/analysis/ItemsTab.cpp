@@ -41,6 +41,16 @@ void ItemsTab::Grid_CreatingSelectionMenu(int row)
     run(m_menu.show(m_list.itemAt(row)));
 }
 
+bool ItemsTab::showsEmptyList() const
+{
+    return AnalysisSide::of(m_subject.side).showsEmptyItemList;
+}
+
+QString ItemsTab::gridName() const
+{
+    return AnalysisSide::of(m_subject.side).itemsGridName;
+}
+
 void ItemsTab::setHasSelection(bool hasSelection)
 {
     if (std::exchange(m_hasSelection, hasSelection) != hasSelection)

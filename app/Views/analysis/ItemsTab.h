@@ -42,9 +42,8 @@ signals:
 private:
     FourWayList *list() { return &m_list; }
     bool isProduct() const { return m_subject.side == Side::Product; }
-    /// The product page keeps its empty list in view; the customer page shows nothing in its place.
-    bool showsEmptyList() const { return isProduct(); }
-    QString gridName() const { return isProduct() ? "ProdZAVOgrid" : "ZAVOgrid"; }
+    bool showsEmptyList() const;
+    QString gridName() const;
     void setHasSelection(bool hasSelection);
     /// For the actions list and the editors of notes and reminders.
     void leavingToActOnAnItem() { RefreshAfterNote = false; }
