@@ -25,11 +25,23 @@ Tappable {
 
     // Made only while it is wanted: a window has many of these buttons, and few are ever pointed at.
     Loader {
+        id: hint
+
         active: root.hovered && root.visible && root.enabled && root.text !== ""
         sourceComponent: Hint {
-            parent: root
             wanted: true
-            text: root.text
         }
+    }
+    Binding {
+        target: hint.item
+        property: "parent"
+        value: root
+        when: hint.item !== null
+    }
+    Binding {
+        target: hint.item
+        property: "text"
+        value: root.text
+        when: hint.item !== null
     }
 }
