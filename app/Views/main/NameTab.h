@@ -79,7 +79,8 @@ private:
     ToolbarItem m_listsItem;
 
     QList<NameEntry> m_all;
-    bool m_needsNames = true; ///< None are loaded or on their way.
+    bool m_needsNames = true;    ///< None are loaded or on their way.
+    bool m_showsFailure = false; ///< The one row stands for a failed read, and is no name.
     NameSearchModel m_shown;
     QString m_fieldText;
     Busy m_loading;

@@ -94,14 +94,25 @@ TEST_F(NameTabTest, TheArrowsTurnOnlyALetterBarThatIsCutShort)
     }
 }
 
-TEST_F(NameTabTest, AFailedLoadShowsAsARowAndIsTriedAgain)
+TEST_F(NameTabTest, AFailedLoadShowsAsARowThatOpensNothingAndIsTriedAgain)
 {
-    service.fail(products);
+    service.fail(customers);
+    service.drop(products);
     signIn();
-    click("ProdPageTab");
-    settle();
-    EXPECT_THAT(rows("ProductsListView"), ElementsAre("None"));
+    for (const auto &[tab, list, analysis, heading, placeholder] :
+         {std::tuple{"CustPageTab", "CustomerListView", GET(4), "Customers", "None"},
+          std::tuple{"ProdPageTab", "ProductsListView", GET(34), "Products",
+                     "The server 127.0.0.1 closed the connection before its reply was complete."}}) {
+        click(tab);
+        settle();
+        EXPECT_THAT(rows(list), ElementsAre(placeholder));
+        click(row(list, placeholder));
+        settle();
+        EXPECT_EQ(title(), heading);
+        EXPECT_THAT(service.calls(analysis), IsEmpty());
+    }
     EXPECT_THAT(textsIn("prodcharsStack"), IsEmpty()) << "a failure row offers no letter";
+
     service.restore(products);
     click("CustPageTab");
     settle();
