@@ -76,6 +76,12 @@ bool NameTab::hasStoredSearch() const
     return !storedSearch().isEmpty();
 }
 
+void NameTab::showAll()
+{
+    m_shown.showAll();
+    setFieldText({});
+}
+
 void NameTab::HandlerOfCharButton(const QString &letter)
 {
     setFieldText({});

@@ -37,6 +37,8 @@ public:
     /// Reloads when the names are missing or flagged, and applies the stored search again.
     void refresh();
     bool hasStoredSearch() const;
+    /// All names, under an empty field. The stored search stays for the next refresh.
+    void showAll();
 
     Q_INVOKABLE void HandlerOfCharButton(const QString &letter);
     Q_INVOKABLE void HandlerOfTextChanged(const QString &text);

@@ -167,6 +167,21 @@ TEST_F(NameTabTest, AFavouriteIsRemovedOrOpened)
     }
 }
 
+TEST_F(NameTabTest, AllCustomersShowUnderAnEmptyFieldWhenTheSearchIsLeftForAnotherTab)
+{
+    signInToFewNames();
+    fill("searchField", "ann");
+    EXPECT_THAT(shown(), ElementsAre("anna", "Hannah", "Joanne"));
+    click("ProdPageTab");
+    click(row("ProductsListView", "Hannah"));
+    settle();
+    goBack();
+    settle();
+    click("CustPageTab");
+    EXPECT_EQ(text("searchField"), "");
+    EXPECT_THAT(shown(), ElementsAre("Hannah", "Joanne", "anna"));
+}
+
 TEST_F(NameTabTest, AProspectIsCreatedOnceAndAFailureKeepsThePage)
 {
     constexpr Endpoint create = GET(15);
