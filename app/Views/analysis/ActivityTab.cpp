@@ -2,6 +2,7 @@
 
 #include "app/Views/analysis/AnalysisSide.h"
 #include "app/Views/analysis/CellDrillDown.h"
+#include "app/shell/Dialogs.h"
 #include "app/shell/Navigation.h"
 #include "app/shell/Routes.h"
 #include "service/Resources/Lang.h"
@@ -38,10 +39,7 @@ ActivityTab::ActivityTab(PagePart &owner, const Subject &subject)
 
 void ActivityTab::GroupByTapped()
 {
-    QStringList names;
-    for (const CustList &grouping : ProdGroup)
-        names.append(grouping.Cname);
-    run(pick(names, &UserOPTIONS::Option7));
+    run(chooseGrouping());
 }
 
 QString ActivityTab::emptyText() const
@@ -53,15 +51,31 @@ QString ActivityTab::emptyText() const
 
 QCoro::Task<> ActivityTab::updateGroupings(bool thenGrid)
 {
-    if (ProdGroup.isEmpty()) {
-        const auto hold = loading()->hold();
-        const auto groupings = co_await (manager().*AnalysisSide::of(subject().side).readGroupings)(GroupListCode);
-        // An overlapping appearance may have been quicker.
-        if (ProdGroup.isEmpty())
-            ProdGroup = groupings.value;
-    }
+    co_await readGroupings();
     if (thenGrid)
         UpdateGrid();
+}
+
+QCoro::Task<std::optional<Failure>> ActivityTab::readGroupings()
+{
+    if (!ProdGroup.isEmpty())
+        co_return std::nullopt;
+    const auto hold = loading()->hold();
+    const auto groupings = co_await (manager().*AnalysisSide::of(subject().side).readGroupings)(GroupListCode);
+    // A failure's row is no grouping. An overlapping read may have been quicker.
+    if (!groupings.failure && ProdGroup.isEmpty())
+        ProdGroup = groupings.value;
+    co_return groupings.failure;
+}
+
+QCoro::Task<> ActivityTab::chooseGrouping()
+{
+    if (const auto failure = co_await readGroupings())
+        co_return co_await dialogs().reportFailure(*failure);
+    QStringList names;
+    for (const CustList &grouping : ProdGroup)
+        names.append(grouping.Cname);
+    co_await pick(names, &UserOPTIONS::Option7);
 }
 
 QCoro::Task<> ActivityTab::load()

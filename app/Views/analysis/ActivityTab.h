@@ -5,6 +5,9 @@
 #include "app/shell/Newest.h"
 #include "service/records/Activity.h"
 #include "service/records/Lists.h"
+#include "service/transport/Failure.h"
+
+#include <optional>
 
 namespace zavo {
 
@@ -41,6 +44,9 @@ private:
 
     void reload() override { UpdateGrid(); }
     QCoro::Task<> updateGroupings(bool thenGrid);
+    /// Only while there are none, so that a failed read is tried again.
+    QCoro::Task<std::optional<Failure>> readGroupings();
+    QCoro::Task<> chooseGrouping();
     QCoro::Task<> load();
     void SetDataToActivityGrid(int months, const NumberFormat &format, bool isGrouped);
     void SetActivityGridAsInvisible(bool invisible);

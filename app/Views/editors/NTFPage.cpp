@@ -45,7 +45,7 @@ QCoro::Task<bool> NTFPage::mayLeave()
     // What is under way closes the page when it succeeds, and needs the page when it fails.
     if (m_busy.isActive())
         co_return false;
-    letGo();
+    // What was not sent becomes a draft once the page is gone.
     co_return true;
 }
 
@@ -109,7 +109,7 @@ EditorPage::Attempt NTFPage::write()
 
 bool NTFPage::hasSomethingToLose() const
 {
-    return wasEdited() && !(subject().isEmpty() && text().isEmpty());
+    return wasEdited() && !(subject().isEmpty() && text().isEmpty() && ThisNTF->SendRecipients.isEmpty());
 }
 
 void NTFPage::OnRescued()

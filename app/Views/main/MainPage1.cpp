@@ -50,7 +50,7 @@ void MainPage1::OnAppearing()
     // Going by way of all names to the same search would lose the user's place in the list.
     const bool searchesAgain = currentPage() == &CustPage && CustPage.hasStoredSearch();
     if (!searchesAgain && (CurrentFilter.isEmpty() || CustPage.names()->rowCount() == 0))
-        CustPage.names()->showAll();
+        CustPage.showAll();
 
     if (auto *nameTab = qobject_cast<NameTab *>(currentPage()))
         nameTab->refresh();

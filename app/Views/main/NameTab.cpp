@@ -76,6 +76,12 @@ bool NameTab::hasStoredSearch() const
     return !storedSearch().isEmpty();
 }
 
+void NameTab::showAll()
+{
+    m_shown.showAll();
+    setFieldText({});
+}
+
 void NameTab::HandlerOfCharButton(const QString &letter)
 {
     setFieldText({});
@@ -99,6 +105,8 @@ void NameTab::HandlerOfSearchButton(const QString &text)
 
 void NameTab::HandlerOfSelectedItem(int row)
 {
+    if (m_showsFailure)
+        return;
     const NameEntry &entry = m_all[m_shown.positionOf(row)];
     run(openItem({entry.CID, entry.Name, entry.BackgroundColor, entry.TextColor}));
 }
@@ -180,6 +188,7 @@ QCoro::Task<> NameTab::load()
         co_return;
 
     m_needsNames = names.failure || names.value.isEmpty();
+    m_showsFailure = names.failure.has_value();
     if (isCustomers() && !names.failure)
         session().prospectIds = prospectsAmong(names.value);
     show(names.value, std::move(index));

@@ -37,6 +37,8 @@ public:
     /// Reloads when the names are missing or flagged, and applies the stored search again.
     void refresh();
     bool hasStoredSearch() const;
+    /// All names, under an empty field. The stored search stays for the next refresh.
+    void showAll();
 
     Q_INVOKABLE void HandlerOfCharButton(const QString &letter);
     Q_INVOKABLE void HandlerOfTextChanged(const QString &text);
@@ -79,7 +81,8 @@ private:
     ToolbarItem m_listsItem;
 
     QList<NameEntry> m_all;
-    bool m_needsNames = true; ///< None are loaded or on their way.
+    bool m_needsNames = true;    ///< None are loaded or on their way.
+    bool m_showsFailure = false; ///< The one row stands for a failed read, and is no name.
     NameSearchModel m_shown;
     QString m_fieldText;
     Busy m_loading;

@@ -27,6 +27,18 @@ void NotificationsTab::showBox(Box box)
     run(listBox());
 }
 
+void NotificationsTab::HandlerOfNTFSelectedItem(int row)
+{
+    if (!m_showsFailure)
+        run(open(m_notifications.at(row)));
+}
+
+void NotificationsTab::showRowMenu(int row)
+{
+    if (!m_showsFailure)
+        run(offerDelete(m_notifications.at(row)));
+}
+
 QCoro::Task<> NotificationsTab::refresh()
 {
     const auto indicator = m_loading.hold();
@@ -41,8 +53,10 @@ QCoro::Task<> NotificationsTab::listBox()
     const auto ticket = m_loads.start();
     const auto indicator = m_loading.hold();
     const auto box = co_await manager().GetNTF(m_box);
-    if (!ticket.isStale())
-        m_notifications.setRows(box.value);
+    if (ticket.isStale())
+        co_return;
+    m_showsFailure = box.failure.has_value();
+    m_notifications.setRows(box.value);
 }
 
 QCoro::Task<> NotificationsTab::open(NTF notification)

@@ -34,8 +34,8 @@ public:
     /// Reads the counters, and then the box in front.
     Q_INVOKABLE void GetNotifications() { run(refresh()); }
     Q_INVOKABLE void showBox(Box box);
-    Q_INVOKABLE void HandlerOfNTFSelectedItem(int row) { run(open(m_notifications.at(row))); }
-    Q_INVOKABLE void showRowMenu(int row) { run(offerDelete(m_notifications.at(row))); }
+    Q_INVOKABLE void HandlerOfNTFSelectedItem(int row);
+    Q_INVOKABLE void showRowMenu(int row);
     Q_INVOKABLE void OnAddNTFClicked() { run(compose()); }
 
 signals:
@@ -57,6 +57,7 @@ private:
     void edit(const NTF &notification);
 
     Box m_box = Received;
+    bool m_showsFailure = false; ///< The one row stands for a failed read, and is no notification.
     NotificationListModel m_notifications;
     Busy m_loading;
     Busy m_opening;

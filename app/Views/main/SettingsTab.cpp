@@ -109,6 +109,11 @@ QCoro::Task<> SettingsTab::reset()
     co_await m_options.reset();
     getUserOptions();
     co_await applyFilter("ALL");
+    if (!page().isOnStack())
+        co_return;
+    // Their name displays are restored, and the customers' filter too unless the service refused it.
+    emit namesOutdated(Side::Customer);
+    emit namesOutdated(Side::Product);
 }
 
 QCoro::Task<> SettingsTab::choose(int row)

@@ -148,6 +148,28 @@ TEST_F(ActivityTabTest, TheNewestRequestIsShownWithItsOwnGrouping)
     EXPECT_EQ(captions() + line(0), newest);
 }
 
+TEST_F(ActivityTabTest, AFailedGroupingReadIsNoGroupingAndIsReadAgain)
+{
+    constexpr Endpoint groupings = GET(5);
+    service.drop(groupings);
+    openTab("ShowGrid");
+    click("GrpLabel");
+    EXPECT_EQ(dismissAlert().first(), "Error");
+    EXPECT_EQ(text("GrpLabel"), "None");
+
+    service.restore(groupings);
+    service.forgetCalls();
+    push<CellDrillDown>();
+    leave();
+    ASSERT_THAT(service.calls(groupings), SizeIs(1));
+    EXPECT_EQ(service.calls(groupings)[0].para(1), "pgp");
+    click("GrpLabel");
+    const QStringList offered = choices();
+    EXPECT_THAT(offered, SizeIs(testing::Gt(1)));
+    EXPECT_FALSE(offered.join(' ').contains("closed")) << offered.join(", ").toStdString();
+    press(Qt::Key_Escape);
+}
+
 TEST_F(ActivityTabTest, TheGridComesBackAfterNoActivityAndKeepsItsCaptionsOnAFailure)
 {
     const auto reappear = [this] {

@@ -82,9 +82,11 @@ TEST_F(NotificationEditor, TheModeDecidesTitleButtonsAndEditing)
         fill("MessageHeader", "typed");
         EXPECT_EQ(text("MessageHeader"), status == 16 ? "" : "typed");
         goBack();
+        if (status != 16)
+            EXPECT_EQ(dismissAlert().first(), "Saved");
     }
     settle();
-    EXPECT_THAT(service.calls(storeNotification), IsEmpty());
+    EXPECT_THAT(service.calls(storeNotification), SizeIs(5));
 }
 
 TEST_F(NotificationEditor, TheRecipientLineOffersOnlyWhatItCanDo)
@@ -233,11 +235,12 @@ TEST_F(NotificationEditor, ReplyAndForwardAreEditorsOfTheirOwn)
     EXPECT_EQ(text("RecipientsList"), "");
     address("Ann");
     goBack();
+    EXPECT_EQ(dismissAlert().first(), "Saved");
     EXPECT_EQ(title(), "Draft Notification");
     address("Bob");
     use("Send");
     EXPECT_THAT(requests(sendNotification), ElementsAre("3 3"));
-    EXPECT_THAT(added(), IsEmpty());
+    EXPECT_THAT(added(), ElementsAre("1|FWD:Visit plan|Shall we go there together?"));
 }
 
 TEST_F(NotificationEditor, TheRelatedButtonsOpenTheirPagesAndTypedTextOutlastsTheTrip)
@@ -287,6 +290,29 @@ TEST_F(NotificationEditor, ClosingTheWindowAsksAboutTypedTextAlsoUnderAnotherPag
     answer(Lang::Continue_());
     ASSERT_TRUE(eventually([this] { return closed; }));
     EXPECT_THAT(added(), IsEmpty());
+}
+
+TEST_F(NotificationEditor, WhatWasNotSentBecomesADraftOnGoingBack)
+{
+    open();
+    goBack();
+    settle();
+    EXPECT_TRUE(isAtRoot());
+    EXPECT_FALSE(hasPopup());
+
+    open();
+    fill("MessageText", "Text");
+    press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_THAT(dismissAlert(),
+                ElementsAre("Saved", "The notification that you had not sent was saved as a draft", "OK"));
+    open();
+    address("Ann");
+    goBack();
+    EXPECT_THAT(dismissAlert(), Contains("Saved"));
+    settle();
+    EXPECT_TRUE(isAtRoot());
+    EXPECT_THAT(added(), ElementsAre("1||Text", "1||"));
+    EXPECT_THAT(stored("SELECT user FROM recipients WHERE notification > 5"), ElementsAre("2"));
 }
 
 TEST_F(NotificationEditor, TypedTextOfAnEditorThatIsDroppedUnaskedBecomesADraft)

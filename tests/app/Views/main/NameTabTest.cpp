@@ -94,14 +94,25 @@ TEST_F(NameTabTest, TheArrowsTurnOnlyALetterBarThatIsCutShort)
     }
 }
 
-TEST_F(NameTabTest, AFailedLoadShowsAsARowAndIsTriedAgain)
+TEST_F(NameTabTest, AFailedLoadShowsAsARowThatOpensNothingAndIsTriedAgain)
 {
-    service.fail(products);
+    service.fail(customers);
+    service.drop(products);
     signIn();
-    click("ProdPageTab");
-    settle();
-    EXPECT_THAT(rows("ProductsListView"), ElementsAre("None"));
+    for (const auto &[tab, list, analysis, heading, placeholder] :
+         {std::tuple{"CustPageTab", "CustomerListView", GET(4), "Customers", "None"},
+          std::tuple{"ProdPageTab", "ProductsListView", GET(34), "Products",
+                     "The server 127.0.0.1 closed the connection before its reply was complete."}}) {
+        click(tab);
+        settle();
+        EXPECT_THAT(rows(list), ElementsAre(placeholder));
+        click(row(list, placeholder));
+        settle();
+        EXPECT_EQ(title(), heading);
+        EXPECT_THAT(service.calls(analysis), IsEmpty());
+    }
     EXPECT_THAT(textsIn("prodcharsStack"), IsEmpty()) << "a failure row offers no letter";
+
     service.restore(products);
     click("CustPageTab");
     settle();
@@ -154,6 +165,21 @@ TEST_F(NameTabTest, AFavouriteIsRemovedOrOpened)
         goBack();
         goBack();
     }
+}
+
+TEST_F(NameTabTest, AllCustomersShowUnderAnEmptyFieldWhenTheSearchIsLeftForAnotherTab)
+{
+    signInToFewNames();
+    fill("searchField", "ann");
+    EXPECT_THAT(shown(), ElementsAre("anna", "Hannah", "Joanne"));
+    click("ProdPageTab");
+    click(row("ProductsListView", "Hannah"));
+    settle();
+    goBack();
+    settle();
+    click("CustPageTab");
+    EXPECT_EQ(text("searchField"), "");
+    EXPECT_THAT(shown(), ElementsAre("Hannah", "Joanne", "anna"));
 }
 
 TEST_F(NameTabTest, AProspectIsCreatedOnceAndAFailureKeepsThePage)

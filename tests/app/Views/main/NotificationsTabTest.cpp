@@ -80,6 +80,24 @@ TEST_F(NotificationsTabTest, ALateBoxIsDroppedAndAPullReloads)
     EXPECT_THAT(shown(), ElementsAre("Visit plan", "Samples sent"));
 }
 
+TEST_F(NotificationsTabTest, TheRowOfAFailedBoxOpensNothingAndOffersNoDelete)
+{
+    openTab();
+    for (const auto &[failing, shownRow] : {std::pair<bool, QString>{true, "ERROR"}, {false, "ERROR { 0 }"}}) {
+        failing ? service.fail(box) : service.drop(box);
+        click("NTFBtnSent");
+        settle();
+        ASSERT_THAT(shown(), ElementsAre(shownRow));
+        service.forgetCalls();
+        click(row("NTFListView", shownRow));
+        rightClick(row("NTFListView", shownRow));
+        settle();
+        EXPECT_FALSE(hasPopup());
+        EXPECT_EQ(title(), "Notifications");
+        EXPECT_THAT(service.calls(), IsEmpty());
+    }
+}
+
 TEST_F(NotificationsTabTest, WithoutTheSenderNothingIsSentUntilItCanBeRead)
 {
     service.fail(GET(102));

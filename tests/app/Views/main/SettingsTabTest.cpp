@@ -155,6 +155,26 @@ TEST_F(SettingsTabTest, AResetKeepsAFilterThatTheServiceDoesNotDrop)
     EXPECT_EQ(text("CustFilterValue"), "North");
 }
 
+TEST_F(SettingsTabTest, AResetReloadsBothNameListsAsTheSettingsNowSay)
+{
+    sandbox.database().execute("UPDATE users SET filter = 'C1:North'");
+    openTab();
+    choose("DisplayShowsLabel", "Code");
+    choose("DisplayProdShowsLabel", "Code");
+    service.forgetCalls();
+    click("resetItem");
+    answer("OK");
+    settle();
+    EXPECT_EQ(text("CustFilterValue"), "ALL");
+    ASSERT_THAT(service.calls(customers), SizeIs(1));
+    EXPECT_EQ(service.calls(customers)[0].para(1), "yyy");
+
+    click("CustPageTab");
+    EXPECT_THAT(rows("CustomerListView"), Contains("Alder & Finch Café"));
+    click("ProdPageTab");
+    EXPECT_THAT(rows("ProductsListView"), Contains("Baker's Flour 250 g"));
+}
+
 TEST_F(SettingsTabTest, OptionsOfEarlierVersionsAreRepaired)
 {
     signIn();
