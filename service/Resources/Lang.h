@@ -6,7 +6,8 @@
 
 namespace zavo {
 
-/// The texts that follow the user's language, one function a key. For the UI thread only.
+/// The texts that follow the user's language, one function a key. Any thread may read them; the culture is set on
+/// the UI thread.
 class Lang
 {
 public:

@@ -2,15 +2,29 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutexLocker>
 
 namespace zavo {
 
 QString TextSets::GetString(const QString &key, const QString &culture)
 {
     const QByteArray id = key.toUtf8();
+    const QMutexLocker lock(&m_mutex);
     const QString &wanted = culture.isEmpty() ? m_uiCulture : culture;
     const QString text = set("Lang." + wanted + ".qm").translate(nullptr, id.constData());
     return text.isNull() ? set("Lang.qm").translate(nullptr, id.constData()) : text;
+}
+
+QString TextSets::uiCulture() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_uiCulture;
+}
+
+void TextSets::setUiCulture(const QString &culture)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_uiCulture = culture;
 }
 
 /// Empty when there is no such file.
