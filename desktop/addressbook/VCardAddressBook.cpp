@@ -2,6 +2,7 @@
 
 #include "desktop/addressbook/VCardFile.h"
 #include "desktop/files/ReplaceFile.h"
+#include "service/Resources/Lang.h"
 #include "service/transport/Failure.h"
 
 #include <QCollator>
@@ -50,7 +51,7 @@ std::optional<VCardFile> readFile(const QString &path)
 std::optional<Failure> writeFile(const QString &path, const QByteArray &bytes)
 {
     if (const auto problem = replaceFile(path, bytes, ownerOnly))
-        return Failure{QString("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), *problem)};
+        return Failure{Lang::NotSaved().arg(QDir::toNativeSeparators(path), *problem)};
     return std::nullopt;
 }
 
@@ -123,13 +124,13 @@ void VCardAddressBook::UpdateContact(const LocalContact &contact)
     const CardIndex index = scan();
     const CardEntry *entry = index.find(contact.UID);
     if (!entry)
-        throw Error("The contact is no longer in the address book.");
+        throw Error(Lang::ContactGone());
 
     const QString path = QDir(m_folder).filePath(entry->fileName);
     const KnownFile known = m_known.take(entry->fileName);
     auto file = readFile(path);
     if (!file || entriesOf(*file, entry->fileName) != known.entries)
-        throw Error("The address book was changed by another program. Please try again.");
+        throw Error(Lang::BookChangedElsewhere());
 
     VCard &card = file->card(entry->position);
     const QByteArray before = card.bytes();
@@ -147,7 +148,7 @@ CardIndex VCardAddressBook::scan()
 {
     const QDir folder(m_folder);
     if (folder.exists() && !folder.isReadable())
-        throw Error(QString("The address book %1 cannot be read.").arg(QDir::toNativeSeparators(m_folder)));
+        throw Error(Lang::BookUnreadable().arg(QDir::toNativeSeparators(m_folder)));
 
     QHash<QString, KnownFile> found;
     QList<CardEntry> entries;

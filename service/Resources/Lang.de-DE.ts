@@ -875,6 +875,14 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message id="BookChangedElsewhere">
+        <source>The address book was changed by another program. Please try again.</source>
+        <translation>Das Adressbuch wurde von einem anderen Programm geändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="BookUnreadable">
+        <source>The address book %1 cannot be read.</source>
+        <translation>Das Adressbuch %1 kann nicht gelesen werden.</translation>
+    </message>
     <message id="Captions">
         <source>Captions</source>
         <translation>Spaltenköpfe</translation>
@@ -895,6 +903,14 @@
         <source>A notification has not been sent. Close anyway?</source>
         <translation>Eine Benachrichtigung wurde nicht gesendet. Trotzdem schließen?</translation>
     </message>
+    <message id="ColumnNotMonth">
+        <source>The reply's column "%1" does not name a month.</source>
+        <translation>Die Spalte „%1“ der Antwort nennt keinen Monat.</translation>
+    </message>
+    <message id="ContactGone">
+        <source>The contact is no longer in the address book.</source>
+        <translation>Der Kontakt ist nicht mehr im Adressbuch.</translation>
+    </message>
     <message id="ContactNotCreated">
         <source>The address book could not create the contact.</source>
         <translation>Das Adressbuch konnte den Kontakt nicht anlegen.</translation>
@@ -914,6 +930,18 @@
     <message id="Introduction">
         <source>Introduction</source>
         <translation>Einführung</translation>
+    </message>
+    <message id="JsonEmpty">
+        <source>It is empty.</source>
+        <translation>Sie ist leer.</translation>
+    </message>
+    <message id="JsonMisspelt">
+        <source>A value is misspelt.</source>
+        <translation>Ein Wert ist falsch geschrieben.</translation>
+    </message>
+    <message id="JsonTrailing">
+        <source>Something follows its end.</source>
+        <translation>Nach ihrem Ende folgt noch etwas.</translation>
     </message>
     <message id="KindOfCustomer">
         <source>Kind of customer</source>
@@ -947,9 +975,17 @@
         <source>No browser could open %1</source>
         <translation>Kein Browser konnte %1 öffnen</translation>
     </message>
+    <message id="NoTls">
+        <source>No secure connection to %1 could be made. The server did not speak TLS.</source>
+        <translation>Es konnte keine sichere Verbindung zu %1 hergestellt werden. Der Server verwendet kein TLS.</translation>
+    </message>
     <message id="NotAmongUsers">
         <source>The service does not list you among the company's users.</source>
         <translation>Der Dienst führt Sie nicht unter den Benutzern des Unternehmens.</translation>
+    </message>
+    <message id="NotSaved">
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message id="PreviousMonth">
         <source>Previous month</source>
@@ -966,6 +1002,50 @@
     <message id="RemovesRecipient">
         <source>Removes a recipient</source>
         <translation>Entfernt einen Empfänger</translation>
+    </message>
+    <message id="ReplyCharset">
+        <source>The reply cannot be read in the character set that it names.</source>
+        <translation>Die Antwort kann nicht in dem Zeichensatz gelesen werden, den sie angibt.</translation>
+    </message>
+    <message id="ReplyLacksColumn">
+        <source>The reply's table has no column "%1".</source>
+        <translation>Die Tabelle der Antwort hat keine Spalte „%1“.</translation>
+    </message>
+    <message id="ReplyLacksTable">
+        <source>The reply has no table named "Table".</source>
+        <translation>Die Antwort hat keine Tabelle namens „Table“.</translation>
+    </message>
+    <message id="ReplyNotJson">
+        <source>The reply is not valid JSON: %1</source>
+        <translation>Die Antwort ist kein gültiges JSON: %1</translation>
+    </message>
+    <message id="ReplyTooDeep">
+        <source>The reply is nested too deeply.</source>
+        <translation>Die Antwort ist zu tief verschachtelt.</translation>
+    </message>
+    <message id="ReplyTooFewColumns">
+        <source>The reply's table has too few columns.</source>
+        <translation>Die Tabelle der Antwort hat zu wenige Spalten.</translation>
+    </message>
+    <message id="ReplyTooFewRows">
+        <source>The reply's table has too few rows.</source>
+        <translation>Die Tabelle der Antwort hat zu wenige Zeilen.</translation>
+    </message>
+    <message id="ReplyTooFewTables">
+        <source>The reply has too few tables.</source>
+        <translation>Die Antwort hat zu wenige Tabellen.</translation>
+    </message>
+    <message id="ReplyTooLong">
+        <source>The reply is longer than %1 bytes.</source>
+        <translation>Die Antwort ist länger als %1 Byte.</translation>
+    </message>
+    <message id="RequestCancelled">
+        <source>The request was cancelled.</source>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
+    </message>
+    <message id="RequestFailed">
+        <source>The request to %1 failed (%2).</source>
+        <translation>Die Anfrage an %1 ist fehlgeschlagen (%2).</translation>
     </message>
     <message id="RequestNotAccepted">
         <source>The service did not accept the request.</source>
@@ -987,6 +1067,26 @@
         <source>Search text</source>
         <translation>Suchtext</translation>
     </message>
+    <message id="ServerClosedReply">
+        <source>The server %1 closed the connection before its reply was complete.</source>
+        <translation>Der Server %1 hat die Verbindung getrennt, bevor seine Antwort vollständig war.</translation>
+    </message>
+    <message id="ServerClosedUnanswered">
+        <source>The server %1 closed the connection before it answered.</source>
+        <translation>Der Server %1 hat die Verbindung getrennt, bevor er geantwortet hat.</translation>
+    </message>
+    <message id="ServerNoAnswer">
+        <source>The server %1 did not answer in time.</source>
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message id="ServerNotFound">
+        <source>The server %1 was not found.</source>
+        <translation>Der Server %1 wurde nicht gefunden.</translation>
+    </message>
+    <message id="ServerRefused">
+        <source>The server %1 refused the connection.</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt.</translation>
+    </message>
     <message id="ShowHiddenItems">
         <source>Show hidden items</source>
         <translation>Ausgeblendete Einträge anzeigen</translation>
@@ -1007,9 +1107,37 @@
         <source>Unread</source>
         <translation>Ungelesen</translation>
     </message>
+    <message id="UntrustedCertificate">
+        <source>No secure connection to %1 could be made. Its certificate may not be trusted.</source>
+        <translation>Es konnte keine sichere Verbindung zu %1 hergestellt werden. Seinem Zertifikat wird möglicherweise nicht vertraut.</translation>
+    </message>
     <message id="UserChanged">
         <source>The user has changed.</source>
         <translation>Der Benutzer hat gewechselt.</translation>
+    </message>
+    <message id="ValueNotCharacter">
+        <source>A value in the reply's column "%1" is not one character.</source>
+        <translation>Ein Wert in der Spalte „%1“ der Antwort ist kein einzelnes Zeichen.</translation>
+    </message>
+    <message id="ValueNotDate">
+        <source>A value in the reply's column "%1" is not a date.</source>
+        <translation>Ein Wert in der Spalte „%1“ der Antwort ist kein Datum.</translation>
+    </message>
+    <message id="ValueNotDecimal">
+        <source>A value in the reply's column "%1" is not a decimal number.</source>
+        <translation>Ein Wert in der Spalte „%1“ der Antwort ist keine Dezimalzahl.</translation>
+    </message>
+    <message id="ValueNotInt32">
+        <source>A value in the reply's column "%1" is not a 32-bit number.</source>
+        <translation>Ein Wert in der Spalte „%1“ der Antwort ist keine 32-Bit-Zahl.</translation>
+    </message>
+    <message id="ValueNotText">
+        <source>A value in the reply's column "%1" is not a text.</source>
+        <translation>Ein Wert in der Spalte „%1“ der Antwort ist kein Text.</translation>
+    </message>
+    <message id="ValueNotWhole">
+        <source>A value in the reply's column "%1" is not a whole number.</source>
+        <translation>Ein Wert in der Spalte „%1“ der Antwort ist keine ganze Zahl.</translation>
     </message>
 </context>
 </TS>

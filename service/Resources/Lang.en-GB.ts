@@ -828,6 +828,14 @@
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message id="BookChangedElsewhere">
+        <source>The address book was changed by another program. Please try again.</source>
+        <translation>The address book was changed by another program. Please try again.</translation>
+    </message>
+    <message id="BookUnreadable">
+        <source>The address book %1 cannot be read.</source>
+        <translation>The address book %1 cannot be read.</translation>
+    </message>
     <message id="Captions">
         <source>Captions</source>
         <translation>Captions</translation>
@@ -848,6 +856,14 @@
         <source>A notification has not been sent. Close anyway?</source>
         <translation>A notification has not been sent. Close anyway?</translation>
     </message>
+    <message id="ColumnNotMonth">
+        <source>The reply's column "%1" does not name a month.</source>
+        <translation>The reply's column "%1" does not name a month.</translation>
+    </message>
+    <message id="ContactGone">
+        <source>The contact is no longer in the address book.</source>
+        <translation>The contact is no longer in the address book.</translation>
+    </message>
     <message id="ContactNotCreated">
         <source>The address book could not create the contact.</source>
         <translation>The address book could not create the contact.</translation>
@@ -867,6 +883,18 @@
     <message id="Introduction">
         <source>Introduction</source>
         <translation>Introduction</translation>
+    </message>
+    <message id="JsonEmpty">
+        <source>It is empty.</source>
+        <translation>It is empty.</translation>
+    </message>
+    <message id="JsonMisspelt">
+        <source>A value is misspelt.</source>
+        <translation>A value is misspelt.</translation>
+    </message>
+    <message id="JsonTrailing">
+        <source>Something follows its end.</source>
+        <translation>Something follows its end.</translation>
     </message>
     <message id="KindOfCustomer">
         <source>Kind of customer</source>
@@ -900,9 +928,17 @@
         <source>No browser could open %1</source>
         <translation>No browser could open %1</translation>
     </message>
+    <message id="NoTls">
+        <source>No secure connection to %1 could be made. The server did not speak TLS.</source>
+        <translation>No secure connection to %1 could be made. The server did not speak TLS.</translation>
+    </message>
     <message id="NotAmongUsers">
         <source>The service does not list you among the company's users.</source>
         <translation>The service does not list you among the company's users.</translation>
+    </message>
+    <message id="NotSaved">
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 could not be saved: %2</translation>
     </message>
     <message id="PreviousMonth">
         <source>Previous month</source>
@@ -919,6 +955,50 @@
     <message id="RemovesRecipient">
         <source>Removes a recipient</source>
         <translation>Removes a recipient</translation>
+    </message>
+    <message id="ReplyCharset">
+        <source>The reply cannot be read in the character set that it names.</source>
+        <translation>The reply cannot be read in the character set that it names.</translation>
+    </message>
+    <message id="ReplyLacksColumn">
+        <source>The reply's table has no column "%1".</source>
+        <translation>The reply's table has no column "%1".</translation>
+    </message>
+    <message id="ReplyLacksTable">
+        <source>The reply has no table named "Table".</source>
+        <translation>The reply has no table named "Table".</translation>
+    </message>
+    <message id="ReplyNotJson">
+        <source>The reply is not valid JSON: %1</source>
+        <translation>The reply is not valid JSON: %1</translation>
+    </message>
+    <message id="ReplyTooDeep">
+        <source>The reply is nested too deeply.</source>
+        <translation>The reply is nested too deeply.</translation>
+    </message>
+    <message id="ReplyTooFewColumns">
+        <source>The reply's table has too few columns.</source>
+        <translation>The reply's table has too few columns.</translation>
+    </message>
+    <message id="ReplyTooFewRows">
+        <source>The reply's table has too few rows.</source>
+        <translation>The reply's table has too few rows.</translation>
+    </message>
+    <message id="ReplyTooFewTables">
+        <source>The reply has too few tables.</source>
+        <translation>The reply has too few tables.</translation>
+    </message>
+    <message id="ReplyTooLong">
+        <source>The reply is longer than %1 bytes.</source>
+        <translation>The reply is longer than %1 bytes.</translation>
+    </message>
+    <message id="RequestCancelled">
+        <source>The request was cancelled.</source>
+        <translation>The request was cancelled.</translation>
+    </message>
+    <message id="RequestFailed">
+        <source>The request to %1 failed (%2).</source>
+        <translation>The request to %1 failed (%2).</translation>
     </message>
     <message id="RequestNotAccepted">
         <source>The service did not accept the request.</source>
@@ -940,6 +1020,26 @@
         <source>Search text</source>
         <translation>Search text</translation>
     </message>
+    <message id="ServerClosedReply">
+        <source>The server %1 closed the connection before its reply was complete.</source>
+        <translation>The server %1 closed the connection before its reply was complete.</translation>
+    </message>
+    <message id="ServerClosedUnanswered">
+        <source>The server %1 closed the connection before it answered.</source>
+        <translation>The server %1 closed the connection before it answered.</translation>
+    </message>
+    <message id="ServerNoAnswer">
+        <source>The server %1 did not answer in time.</source>
+        <translation>The server %1 did not answer in time.</translation>
+    </message>
+    <message id="ServerNotFound">
+        <source>The server %1 was not found.</source>
+        <translation>The server %1 was not found.</translation>
+    </message>
+    <message id="ServerRefused">
+        <source>The server %1 refused the connection.</source>
+        <translation>The server %1 refused the connection.</translation>
+    </message>
     <message id="ShowHiddenItems">
         <source>Show hidden items</source>
         <translation>Show hidden items</translation>
@@ -960,9 +1060,37 @@
         <source>Unread</source>
         <translation>Unread</translation>
     </message>
+    <message id="UntrustedCertificate">
+        <source>No secure connection to %1 could be made. Its certificate may not be trusted.</source>
+        <translation>No secure connection to %1 could be made. Its certificate may not be trusted.</translation>
+    </message>
     <message id="UserChanged">
         <source>The user has changed.</source>
         <translation>The user has changed.</translation>
+    </message>
+    <message id="ValueNotCharacter">
+        <source>A value in the reply's column "%1" is not one character.</source>
+        <translation>A value in the reply's column "%1" is not one character.</translation>
+    </message>
+    <message id="ValueNotDate">
+        <source>A value in the reply's column "%1" is not a date.</source>
+        <translation>A value in the reply's column "%1" is not a date.</translation>
+    </message>
+    <message id="ValueNotDecimal">
+        <source>A value in the reply's column "%1" is not a decimal number.</source>
+        <translation>A value in the reply's column "%1" is not a decimal number.</translation>
+    </message>
+    <message id="ValueNotInt32">
+        <source>A value in the reply's column "%1" is not a 32-bit number.</source>
+        <translation>A value in the reply's column "%1" is not a 32-bit number.</translation>
+    </message>
+    <message id="ValueNotText">
+        <source>A value in the reply's column "%1" is not a text.</source>
+        <translation>A value in the reply's column "%1" is not a text.</translation>
+    </message>
+    <message id="ValueNotWhole">
+        <source>A value in the reply's column "%1" is not a whole number.</source>
+        <translation>A value in the reply's column "%1" is not a whole number.</translation>
     </message>
 </context>
 </TS>

@@ -799,6 +799,14 @@
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
+    <message id="BookChangedElsewhere">
+        <source>The address book was changed by another program. Please try again.</source>
+        <translation>Otro programa modificó la libreta de direcciones. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="BookUnreadable">
+        <source>The address book %1 cannot be read.</source>
+        <translation>No se puede leer la libreta de direcciones %1.</translation>
+    </message>
     <message id="Captions">
         <source>Captions</source>
         <translation>Encabezados de columna</translation>
@@ -819,6 +827,14 @@
         <source>A notification has not been sent. Close anyway?</source>
         <translation>Una notificación no se ha enviado. ¿Cerrar de todos modos?</translation>
     </message>
+    <message id="ColumnNotMonth">
+        <source>The reply's column "%1" does not name a month.</source>
+        <translation>La columna "%1" de la respuesta no indica un mes.</translation>
+    </message>
+    <message id="ContactGone">
+        <source>The contact is no longer in the address book.</source>
+        <translation>El contacto ya no está en la libreta de direcciones.</translation>
+    </message>
     <message id="ContactNotCreated">
         <source>The address book could not create the contact.</source>
         <translation>La libreta de direcciones no pudo crear el contacto.</translation>
@@ -838,6 +854,18 @@
     <message id="Introduction">
         <source>Introduction</source>
         <translation>Introducción</translation>
+    </message>
+    <message id="JsonEmpty">
+        <source>It is empty.</source>
+        <translation>Está vacía.</translation>
+    </message>
+    <message id="JsonMisspelt">
+        <source>A value is misspelt.</source>
+        <translation>Un valor está mal escrito.</translation>
+    </message>
+    <message id="JsonTrailing">
+        <source>Something follows its end.</source>
+        <translation>Hay algo después de su final.</translation>
     </message>
     <message id="KindOfCustomer">
         <source>Kind of customer</source>
@@ -871,9 +899,17 @@
         <source>No browser could open %1</source>
         <translation>Ningún navegador pudo abrir %1</translation>
     </message>
+    <message id="NoTls">
+        <source>No secure connection to %1 could be made. The server did not speak TLS.</source>
+        <translation>No se pudo establecer una conexión segura con %1. El servidor no usa TLS.</translation>
+    </message>
     <message id="NotAmongUsers">
         <source>The service does not list you among the company's users.</source>
         <translation>El servicio no lo incluye entre los usuarios de la empresa.</translation>
+    </message>
+    <message id="NotSaved">
+        <source>%1 could not be saved: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
     </message>
     <message id="PreviousMonth">
         <source>Previous month</source>
@@ -890,6 +926,50 @@
     <message id="RemovesRecipient">
         <source>Removes a recipient</source>
         <translation>Quita un destinatario</translation>
+    </message>
+    <message id="ReplyCharset">
+        <source>The reply cannot be read in the character set that it names.</source>
+        <translation>La respuesta no se puede leer en el juego de caracteres que indica.</translation>
+    </message>
+    <message id="ReplyLacksColumn">
+        <source>The reply's table has no column "%1".</source>
+        <translation>La tabla de la respuesta no tiene la columna "%1".</translation>
+    </message>
+    <message id="ReplyLacksTable">
+        <source>The reply has no table named "Table".</source>
+        <translation>La respuesta no tiene ninguna tabla llamada "Table".</translation>
+    </message>
+    <message id="ReplyNotJson">
+        <source>The reply is not valid JSON: %1</source>
+        <translation>La respuesta no es JSON válido: %1</translation>
+    </message>
+    <message id="ReplyTooDeep">
+        <source>The reply is nested too deeply.</source>
+        <translation>La respuesta está anidada a demasiada profundidad.</translation>
+    </message>
+    <message id="ReplyTooFewColumns">
+        <source>The reply's table has too few columns.</source>
+        <translation>La tabla de la respuesta tiene muy pocas columnas.</translation>
+    </message>
+    <message id="ReplyTooFewRows">
+        <source>The reply's table has too few rows.</source>
+        <translation>La tabla de la respuesta tiene muy pocas filas.</translation>
+    </message>
+    <message id="ReplyTooFewTables">
+        <source>The reply has too few tables.</source>
+        <translation>La respuesta tiene muy pocas tablas.</translation>
+    </message>
+    <message id="ReplyTooLong">
+        <source>The reply is longer than %1 bytes.</source>
+        <translation>La respuesta tiene más de %1 bytes.</translation>
+    </message>
+    <message id="RequestCancelled">
+        <source>The request was cancelled.</source>
+        <translation>La solicitud se canceló.</translation>
+    </message>
+    <message id="RequestFailed">
+        <source>The request to %1 failed (%2).</source>
+        <translation>La solicitud a %1 falló (%2).</translation>
     </message>
     <message id="RequestNotAccepted">
         <source>The service did not accept the request.</source>
@@ -911,6 +991,26 @@
         <source>Search text</source>
         <translation>Texto de búsqueda</translation>
     </message>
+    <message id="ServerClosedReply">
+        <source>The server %1 closed the connection before its reply was complete.</source>
+        <translation>El servidor %1 cerró la conexión antes de completar su respuesta.</translation>
+    </message>
+    <message id="ServerClosedUnanswered">
+        <source>The server %1 closed the connection before it answered.</source>
+        <translation>El servidor %1 cerró la conexión antes de responder.</translation>
+    </message>
+    <message id="ServerNoAnswer">
+        <source>The server %1 did not answer in time.</source>
+        <translation>El servidor %1 no respondió a tiempo.</translation>
+    </message>
+    <message id="ServerNotFound">
+        <source>The server %1 was not found.</source>
+        <translation>No se encontró el servidor %1.</translation>
+    </message>
+    <message id="ServerRefused">
+        <source>The server %1 refused the connection.</source>
+        <translation>El servidor %1 rechazó la conexión.</translation>
+    </message>
     <message id="ShowHiddenItems">
         <source>Show hidden items</source>
         <translation>Mostrar elementos ocultos</translation>
@@ -931,9 +1031,37 @@
         <source>Unread</source>
         <translation>No leído</translation>
     </message>
+    <message id="UntrustedCertificate">
+        <source>No secure connection to %1 could be made. Its certificate may not be trusted.</source>
+        <translation>No se pudo establecer una conexión segura con %1. Es posible que su certificado no sea de confianza.</translation>
+    </message>
     <message id="UserChanged">
         <source>The user has changed.</source>
         <translation>El usuario ha cambiado.</translation>
+    </message>
+    <message id="ValueNotCharacter">
+        <source>A value in the reply's column "%1" is not one character.</source>
+        <translation>Un valor de la columna "%1" de la respuesta no es un solo carácter.</translation>
+    </message>
+    <message id="ValueNotDate">
+        <source>A value in the reply's column "%1" is not a date.</source>
+        <translation>Un valor de la columna "%1" de la respuesta no es una fecha.</translation>
+    </message>
+    <message id="ValueNotDecimal">
+        <source>A value in the reply's column "%1" is not a decimal number.</source>
+        <translation>Un valor de la columna "%1" de la respuesta no es un número decimal.</translation>
+    </message>
+    <message id="ValueNotInt32">
+        <source>A value in the reply's column "%1" is not a 32-bit number.</source>
+        <translation>Un valor de la columna "%1" de la respuesta no es un número de 32 bits.</translation>
+    </message>
+    <message id="ValueNotText">
+        <source>A value in the reply's column "%1" is not a text.</source>
+        <translation>Un valor de la columna "%1" de la respuesta no es un texto.</translation>
+    </message>
+    <message id="ValueNotWhole">
+        <source>A value in the reply's column "%1" is not a whole number.</source>
+        <translation>Un valor de la columna "%1" de la respuesta no es un número entero.</translation>
     </message>
 </context>
 </TS>

@@ -643,6 +643,14 @@
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message id="BookChangedElsewhere">
+        <source>The address book was changed by another program. Please try again.</source>
+        <translation>Le carnet d'adresses a été modifié par un autre programme. Veuillez réessayer.</translation>
+    </message>
+    <message id="BookUnreadable">
+        <source>The address book %1 cannot be read.</source>
+        <translation>Le carnet d'adresses %1 ne peut pas être lu.</translation>
+    </message>
     <message id="Captions">
         <source>Captions</source>
         <translation>En-têtes de colonne</translation>
@@ -663,6 +671,14 @@
         <source>A notification has not been sent. Close anyway?</source>
         <translation>Une notification n'a pas été envoyée. Fermer quand même ?</translation>
     </message>
+    <message id="ColumnNotMonth">
+        <source>The reply's column "%1" does not name a month.</source>
+        <translation>La colonne « %1 » de la réponse ne désigne pas un mois.</translation>
+    </message>
+    <message id="ContactGone">
+        <source>The contact is no longer in the address book.</source>
+        <translation>Le contact n'est plus dans le carnet d'adresses.</translation>
+    </message>
     <message id="ContactNotCreated">
         <source>The address book could not create the contact.</source>
         <translation>Le carnet d'adresses n'a pas pu créer le contact.</translation>
@@ -682,6 +698,18 @@
     <message id="Introduction">
         <source>Introduction</source>
         <translation>Introduction</translation>
+    </message>
+    <message id="JsonEmpty">
+        <source>It is empty.</source>
+        <translation>Elle est vide.</translation>
+    </message>
+    <message id="JsonMisspelt">
+        <source>A value is misspelt.</source>
+        <translation>Une valeur est mal orthographiée.</translation>
+    </message>
+    <message id="JsonTrailing">
+        <source>Something follows its end.</source>
+        <translation>Quelque chose suit sa fin.</translation>
     </message>
     <message id="KindOfCustomer">
         <source>Kind of customer</source>
@@ -715,9 +743,17 @@
         <source>No browser could open %1</source>
         <translation>Aucun navigateur n'a pu ouvrir %1</translation>
     </message>
+    <message id="NoTls">
+        <source>No secure connection to %1 could be made. The server did not speak TLS.</source>
+        <translation>Impossible d'établir une connexion sécurisée avec %1. Le serveur n'utilise pas TLS.</translation>
+    </message>
     <message id="NotAmongUsers">
         <source>The service does not list you among the company's users.</source>
         <translation>Le service ne vous compte pas parmi les utilisateurs de l'entreprise.</translation>
+    </message>
+    <message id="NotSaved">
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 n'a pas pu être enregistré : %2</translation>
     </message>
     <message id="PreviousMonth">
         <source>Previous month</source>
@@ -734,6 +770,50 @@
     <message id="RemovesRecipient">
         <source>Removes a recipient</source>
         <translation>Retire un destinataire</translation>
+    </message>
+    <message id="ReplyCharset">
+        <source>The reply cannot be read in the character set that it names.</source>
+        <translation>La réponse ne peut pas être lue dans le jeu de caractères qu'elle indique.</translation>
+    </message>
+    <message id="ReplyLacksColumn">
+        <source>The reply's table has no column "%1".</source>
+        <translation>Le tableau de la réponse n'a pas de colonne « %1 ».</translation>
+    </message>
+    <message id="ReplyLacksTable">
+        <source>The reply has no table named "Table".</source>
+        <translation>La réponse n'a pas de tableau nommé « Table ».</translation>
+    </message>
+    <message id="ReplyNotJson">
+        <source>The reply is not valid JSON: %1</source>
+        <translation>La réponse n'est pas du JSON valide : %1</translation>
+    </message>
+    <message id="ReplyTooDeep">
+        <source>The reply is nested too deeply.</source>
+        <translation>La réponse est imbriquée trop profondément.</translation>
+    </message>
+    <message id="ReplyTooFewColumns">
+        <source>The reply's table has too few columns.</source>
+        <translation>Le tableau de la réponse a trop peu de colonnes.</translation>
+    </message>
+    <message id="ReplyTooFewRows">
+        <source>The reply's table has too few rows.</source>
+        <translation>Le tableau de la réponse a trop peu de lignes.</translation>
+    </message>
+    <message id="ReplyTooFewTables">
+        <source>The reply has too few tables.</source>
+        <translation>La réponse a trop peu de tableaux.</translation>
+    </message>
+    <message id="ReplyTooLong">
+        <source>The reply is longer than %1 bytes.</source>
+        <translation>La réponse dépasse %1 octets.</translation>
+    </message>
+    <message id="RequestCancelled">
+        <source>The request was cancelled.</source>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message id="RequestFailed">
+        <source>The request to %1 failed (%2).</source>
+        <translation>La requête vers %1 a échoué (%2).</translation>
     </message>
     <message id="RequestNotAccepted">
         <source>The service did not accept the request.</source>
@@ -755,6 +835,26 @@
         <source>Search text</source>
         <translation>Texte recherché</translation>
     </message>
+    <message id="ServerClosedReply">
+        <source>The server %1 closed the connection before its reply was complete.</source>
+        <translation>Le serveur %1 a fermé la connexion avant la fin de sa réponse.</translation>
+    </message>
+    <message id="ServerClosedUnanswered">
+        <source>The server %1 closed the connection before it answered.</source>
+        <translation>Le serveur %1 a fermé la connexion avant de répondre.</translation>
+    </message>
+    <message id="ServerNoAnswer">
+        <source>The server %1 did not answer in time.</source>
+        <translation>Le serveur %1 n'a pas répondu à temps.</translation>
+    </message>
+    <message id="ServerNotFound">
+        <source>The server %1 was not found.</source>
+        <translation>Le serveur %1 est introuvable.</translation>
+    </message>
+    <message id="ServerRefused">
+        <source>The server %1 refused the connection.</source>
+        <translation>Le serveur %1 a refusé la connexion.</translation>
+    </message>
     <message id="ShowHiddenItems">
         <source>Show hidden items</source>
         <translation>Afficher les éléments masqués</translation>
@@ -775,9 +875,37 @@
         <source>Unread</source>
         <translation>Non lu</translation>
     </message>
+    <message id="UntrustedCertificate">
+        <source>No secure connection to %1 could be made. Its certificate may not be trusted.</source>
+        <translation>Impossible d'établir une connexion sécurisée avec %1. Son certificat n'est peut-être pas approuvé.</translation>
+    </message>
     <message id="UserChanged">
         <source>The user has changed.</source>
         <translation>L'utilisateur a changé.</translation>
+    </message>
+    <message id="ValueNotCharacter">
+        <source>A value in the reply's column "%1" is not one character.</source>
+        <translation>Une valeur de la colonne « %1 » de la réponse n'est pas un caractère unique.</translation>
+    </message>
+    <message id="ValueNotDate">
+        <source>A value in the reply's column "%1" is not a date.</source>
+        <translation>Une valeur de la colonne « %1 » de la réponse n'est pas une date.</translation>
+    </message>
+    <message id="ValueNotDecimal">
+        <source>A value in the reply's column "%1" is not a decimal number.</source>
+        <translation>Une valeur de la colonne « %1 » de la réponse n'est pas un nombre décimal.</translation>
+    </message>
+    <message id="ValueNotInt32">
+        <source>A value in the reply's column "%1" is not a 32-bit number.</source>
+        <translation>Une valeur de la colonne « %1 » de la réponse n'est pas un nombre de 32 bits.</translation>
+    </message>
+    <message id="ValueNotText">
+        <source>A value in the reply's column "%1" is not a text.</source>
+        <translation>Une valeur de la colonne « %1 » de la réponse n'est pas un texte.</translation>
+    </message>
+    <message id="ValueNotWhole">
+        <source>A value in the reply's column "%1" is not a whole number.</source>
+        <translation>Une valeur de la colonne « %1 » de la réponse n'est pas un nombre entier.</translation>
     </message>
 </context>
 </TS>

@@ -875,6 +875,14 @@
         <source>Back</source>
         <translation>Tillbaka</translation>
     </message>
+    <message id="BookChangedElsewhere">
+        <source>The address book was changed by another program. Please try again.</source>
+        <translation>Adressboken ändrades av ett annat program. Försök igen.</translation>
+    </message>
+    <message id="BookUnreadable">
+        <source>The address book %1 cannot be read.</source>
+        <translation>Adressboken %1 kan inte läsas.</translation>
+    </message>
     <message id="Captions">
         <source>Captions</source>
         <translation>Kolumnrubriker</translation>
@@ -895,6 +903,14 @@
         <source>A notification has not been sent. Close anyway?</source>
         <translation>Ett meddelande har inte skickats. Stäng ändå?</translation>
     </message>
+    <message id="ColumnNotMonth">
+        <source>The reply's column "%1" does not name a month.</source>
+        <translation>Svarets kolumn ”%1” anger ingen månad.</translation>
+    </message>
+    <message id="ContactGone">
+        <source>The contact is no longer in the address book.</source>
+        <translation>Kontakten finns inte längre i adressboken.</translation>
+    </message>
     <message id="ContactNotCreated">
         <source>The address book could not create the contact.</source>
         <translation>Adressboken kunde inte skapa kontakten.</translation>
@@ -914,6 +930,18 @@
     <message id="Introduction">
         <source>Introduction</source>
         <translation>Introduktion</translation>
+    </message>
+    <message id="JsonEmpty">
+        <source>It is empty.</source>
+        <translation>Det är tomt.</translation>
+    </message>
+    <message id="JsonMisspelt">
+        <source>A value is misspelt.</source>
+        <translation>Ett värde är felstavat.</translation>
+    </message>
+    <message id="JsonTrailing">
+        <source>Something follows its end.</source>
+        <translation>Något följer efter dess slut.</translation>
     </message>
     <message id="KindOfCustomer">
         <source>Kind of customer</source>
@@ -947,9 +975,17 @@
         <source>No browser could open %1</source>
         <translation>Ingen webbläsare kunde öppna %1</translation>
     </message>
+    <message id="NoTls">
+        <source>No secure connection to %1 could be made. The server did not speak TLS.</source>
+        <translation>Ingen säker anslutning till %1 kunde upprättas. Servern använder inte TLS.</translation>
+    </message>
     <message id="NotAmongUsers">
         <source>The service does not list you among the company's users.</source>
         <translation>Tjänsten listar dig inte bland företagets användare.</translation>
+    </message>
+    <message id="NotSaved">
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 kunde inte sparas: %2</translation>
     </message>
     <message id="PreviousMonth">
         <source>Previous month</source>
@@ -966,6 +1002,50 @@
     <message id="RemovesRecipient">
         <source>Removes a recipient</source>
         <translation>Tar bort en mottagare</translation>
+    </message>
+    <message id="ReplyCharset">
+        <source>The reply cannot be read in the character set that it names.</source>
+        <translation>Svaret kan inte läsas i den teckenuppsättning som det anger.</translation>
+    </message>
+    <message id="ReplyLacksColumn">
+        <source>The reply's table has no column "%1".</source>
+        <translation>Svarets tabell har ingen kolumn ”%1”.</translation>
+    </message>
+    <message id="ReplyLacksTable">
+        <source>The reply has no table named "Table".</source>
+        <translation>Svaret har ingen tabell med namnet ”Table”.</translation>
+    </message>
+    <message id="ReplyNotJson">
+        <source>The reply is not valid JSON: %1</source>
+        <translation>Svaret är inte giltig JSON: %1</translation>
+    </message>
+    <message id="ReplyTooDeep">
+        <source>The reply is nested too deeply.</source>
+        <translation>Svaret är för djupt nästlat.</translation>
+    </message>
+    <message id="ReplyTooFewColumns">
+        <source>The reply's table has too few columns.</source>
+        <translation>Svarets tabell har för få kolumner.</translation>
+    </message>
+    <message id="ReplyTooFewRows">
+        <source>The reply's table has too few rows.</source>
+        <translation>Svarets tabell har för få rader.</translation>
+    </message>
+    <message id="ReplyTooFewTables">
+        <source>The reply has too few tables.</source>
+        <translation>Svaret har för få tabeller.</translation>
+    </message>
+    <message id="ReplyTooLong">
+        <source>The reply is longer than %1 bytes.</source>
+        <translation>Svaret är längre än %1 byte.</translation>
+    </message>
+    <message id="RequestCancelled">
+        <source>The request was cancelled.</source>
+        <translation>Begäran avbröts.</translation>
+    </message>
+    <message id="RequestFailed">
+        <source>The request to %1 failed (%2).</source>
+        <translation>Begäran till %1 misslyckades (%2).</translation>
     </message>
     <message id="RequestNotAccepted">
         <source>The service did not accept the request.</source>
@@ -987,6 +1067,26 @@
         <source>Search text</source>
         <translation>Söktext</translation>
     </message>
+    <message id="ServerClosedReply">
+        <source>The server %1 closed the connection before its reply was complete.</source>
+        <translation>Servern %1 stängde anslutningen innan svaret var komplett.</translation>
+    </message>
+    <message id="ServerClosedUnanswered">
+        <source>The server %1 closed the connection before it answered.</source>
+        <translation>Servern %1 stängde anslutningen innan den svarade.</translation>
+    </message>
+    <message id="ServerNoAnswer">
+        <source>The server %1 did not answer in time.</source>
+        <translation>Servern %1 svarade inte i tid.</translation>
+    </message>
+    <message id="ServerNotFound">
+        <source>The server %1 was not found.</source>
+        <translation>Servern %1 hittades inte.</translation>
+    </message>
+    <message id="ServerRefused">
+        <source>The server %1 refused the connection.</source>
+        <translation>Servern %1 vägrade anslutningen.</translation>
+    </message>
     <message id="ShowHiddenItems">
         <source>Show hidden items</source>
         <translation>Visa dolda poster</translation>
@@ -1007,9 +1107,37 @@
         <source>Unread</source>
         <translation>Oläst</translation>
     </message>
+    <message id="UntrustedCertificate">
+        <source>No secure connection to %1 could be made. Its certificate may not be trusted.</source>
+        <translation>Ingen säker anslutning till %1 kunde upprättas. Dess certifikat är kanske inte betrott.</translation>
+    </message>
     <message id="UserChanged">
         <source>The user has changed.</source>
         <translation>Användaren har bytts.</translation>
+    </message>
+    <message id="ValueNotCharacter">
+        <source>A value in the reply's column "%1" is not one character.</source>
+        <translation>Ett värde i svarets kolumn ”%1” är inte ett enda tecken.</translation>
+    </message>
+    <message id="ValueNotDate">
+        <source>A value in the reply's column "%1" is not a date.</source>
+        <translation>Ett värde i svarets kolumn ”%1” är inte ett datum.</translation>
+    </message>
+    <message id="ValueNotDecimal">
+        <source>A value in the reply's column "%1" is not a decimal number.</source>
+        <translation>Ett värde i svarets kolumn ”%1” är inte ett decimaltal.</translation>
+    </message>
+    <message id="ValueNotInt32">
+        <source>A value in the reply's column "%1" is not a 32-bit number.</source>
+        <translation>Ett värde i svarets kolumn ”%1” är inte ett 32-bitarstal.</translation>
+    </message>
+    <message id="ValueNotText">
+        <source>A value in the reply's column "%1" is not a text.</source>
+        <translation>Ett värde i svarets kolumn ”%1” är inte en text.</translation>
+    </message>
+    <message id="ValueNotWhole">
+        <source>A value in the reply's column "%1" is not a whole number.</source>
+        <translation>Ett värde i svarets kolumn ”%1” är inte ett heltal.</translation>
     </message>
 </context>
 </TS>

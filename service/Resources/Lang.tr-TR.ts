@@ -835,6 +835,14 @@
         <source>Back</source>
         <translation>Geri</translation>
     </message>
+    <message id="BookChangedElsewhere">
+        <source>The address book was changed by another program. Please try again.</source>
+        <translation>Adres defteri başka bir program tarafından değiştirildi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="BookUnreadable">
+        <source>The address book %1 cannot be read.</source>
+        <translation>%1 adres defteri okunamıyor.</translation>
+    </message>
     <message id="Captions">
         <source>Captions</source>
         <translation>Sütun başlıkları</translation>
@@ -855,6 +863,14 @@
         <source>A notification has not been sent. Close anyway?</source>
         <translation>Bir bildirim gönderilmedi. Yine de kapatılsın mı?</translation>
     </message>
+    <message id="ColumnNotMonth">
+        <source>The reply's column "%1" does not name a month.</source>
+        <translation>Yanıtın "%1" sütunu bir ay belirtmiyor.</translation>
+    </message>
+    <message id="ContactGone">
+        <source>The contact is no longer in the address book.</source>
+        <translation>Kişi artık adres defterinde değil.</translation>
+    </message>
     <message id="ContactNotCreated">
         <source>The address book could not create the contact.</source>
         <translation>Adres defteri kişiyi oluşturamadı.</translation>
@@ -874,6 +890,18 @@
     <message id="Introduction">
         <source>Introduction</source>
         <translation>Tanıtım</translation>
+    </message>
+    <message id="JsonEmpty">
+        <source>It is empty.</source>
+        <translation>Yanıt boş.</translation>
+    </message>
+    <message id="JsonMisspelt">
+        <source>A value is misspelt.</source>
+        <translation>Bir değer yanlış yazılmış.</translation>
+    </message>
+    <message id="JsonTrailing">
+        <source>Something follows its end.</source>
+        <translation>Sonundan sonra bir şey geliyor.</translation>
     </message>
     <message id="KindOfCustomer">
         <source>Kind of customer</source>
@@ -907,9 +935,17 @@
         <source>No browser could open %1</source>
         <translation>%1 hiçbir tarayıcıda açılamadı</translation>
     </message>
+    <message id="NoTls">
+        <source>No secure connection to %1 could be made. The server did not speak TLS.</source>
+        <translation>%1 ile güvenli bağlantı kurulamadı. Sunucu TLS kullanmıyor.</translation>
+    </message>
     <message id="NotAmongUsers">
         <source>The service does not list you among the company's users.</source>
         <translation>Hizmet sizi şirketin kullanıcıları arasında göstermiyor.</translation>
+    </message>
+    <message id="NotSaved">
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 kaydedilemedi: %2</translation>
     </message>
     <message id="PreviousMonth">
         <source>Previous month</source>
@@ -926,6 +962,50 @@
     <message id="RemovesRecipient">
         <source>Removes a recipient</source>
         <translation>Bir alıcıyı kaldırır</translation>
+    </message>
+    <message id="ReplyCharset">
+        <source>The reply cannot be read in the character set that it names.</source>
+        <translation>Yanıt, belirttiği karakter kümesinde okunamıyor.</translation>
+    </message>
+    <message id="ReplyLacksColumn">
+        <source>The reply's table has no column "%1".</source>
+        <translation>Yanıtın tablosunda "%1" sütunu yok.</translation>
+    </message>
+    <message id="ReplyLacksTable">
+        <source>The reply has no table named "Table".</source>
+        <translation>Yanıtta "Table" adlı bir tablo yok.</translation>
+    </message>
+    <message id="ReplyNotJson">
+        <source>The reply is not valid JSON: %1</source>
+        <translation>Yanıt geçerli bir JSON değil: %1</translation>
+    </message>
+    <message id="ReplyTooDeep">
+        <source>The reply is nested too deeply.</source>
+        <translation>Yanıt çok derin iç içe geçmiş.</translation>
+    </message>
+    <message id="ReplyTooFewColumns">
+        <source>The reply's table has too few columns.</source>
+        <translation>Yanıtın tablosunda çok az sütun var.</translation>
+    </message>
+    <message id="ReplyTooFewRows">
+        <source>The reply's table has too few rows.</source>
+        <translation>Yanıtın tablosunda çok az satır var.</translation>
+    </message>
+    <message id="ReplyTooFewTables">
+        <source>The reply has too few tables.</source>
+        <translation>Yanıtta çok az tablo var.</translation>
+    </message>
+    <message id="ReplyTooLong">
+        <source>The reply is longer than %1 bytes.</source>
+        <translation>Yanıt %1 bayttan uzun.</translation>
+    </message>
+    <message id="RequestCancelled">
+        <source>The request was cancelled.</source>
+        <translation>İstek iptal edildi.</translation>
+    </message>
+    <message id="RequestFailed">
+        <source>The request to %1 failed (%2).</source>
+        <translation>%1 adresine yapılan istek başarısız oldu (%2).</translation>
     </message>
     <message id="RequestNotAccepted">
         <source>The service did not accept the request.</source>
@@ -947,6 +1027,26 @@
         <source>Search text</source>
         <translation>Arama metni</translation>
     </message>
+    <message id="ServerClosedReply">
+        <source>The server %1 closed the connection before its reply was complete.</source>
+        <translation>%1 sunucusu, yanıtı tamamlanmadan bağlantıyı kapattı.</translation>
+    </message>
+    <message id="ServerClosedUnanswered">
+        <source>The server %1 closed the connection before it answered.</source>
+        <translation>%1 sunucusu, yanıt vermeden bağlantıyı kapattı.</translation>
+    </message>
+    <message id="ServerNoAnswer">
+        <source>The server %1 did not answer in time.</source>
+        <translation>%1 sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message id="ServerNotFound">
+        <source>The server %1 was not found.</source>
+        <translation>%1 sunucusu bulunamadı.</translation>
+    </message>
+    <message id="ServerRefused">
+        <source>The server %1 refused the connection.</source>
+        <translation>%1 sunucusu bağlantıyı reddetti.</translation>
+    </message>
     <message id="ShowHiddenItems">
         <source>Show hidden items</source>
         <translation>Gizli öğeleri göster</translation>
@@ -967,9 +1067,37 @@
         <source>Unread</source>
         <translation>Okunmamış</translation>
     </message>
+    <message id="UntrustedCertificate">
+        <source>No secure connection to %1 could be made. Its certificate may not be trusted.</source>
+        <translation>%1 ile güvenli bağlantı kurulamadı. Sertifikasına güvenilmiyor olabilir.</translation>
+    </message>
     <message id="UserChanged">
         <source>The user has changed.</source>
         <translation>Kullanıcı değişti.</translation>
+    </message>
+    <message id="ValueNotCharacter">
+        <source>A value in the reply's column "%1" is not one character.</source>
+        <translation>Yanıtın "%1" sütunundaki bir değer tek bir karakter değil.</translation>
+    </message>
+    <message id="ValueNotDate">
+        <source>A value in the reply's column "%1" is not a date.</source>
+        <translation>Yanıtın "%1" sütunundaki bir değer tarih değil.</translation>
+    </message>
+    <message id="ValueNotDecimal">
+        <source>A value in the reply's column "%1" is not a decimal number.</source>
+        <translation>Yanıtın "%1" sütunundaki bir değer ondalık sayı değil.</translation>
+    </message>
+    <message id="ValueNotInt32">
+        <source>A value in the reply's column "%1" is not a 32-bit number.</source>
+        <translation>Yanıtın "%1" sütunundaki bir değer 32 bitlik bir sayı değil.</translation>
+    </message>
+    <message id="ValueNotText">
+        <source>A value in the reply's column "%1" is not a text.</source>
+        <translation>Yanıtın "%1" sütunundaki bir değer metin değil.</translation>
+    </message>
+    <message id="ValueNotWhole">
+        <source>A value in the reply's column "%1" is not a whole number.</source>
+        <translation>Yanıtın "%1" sütunundaki bir değer tam sayı değil.</translation>
     </message>
 </context>
 </TS>

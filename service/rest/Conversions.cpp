@@ -1,5 +1,6 @@
 #include "service/rest/Conversions.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/DateText.h"
 #include "service/transport/Failure.h"
 
@@ -48,7 +49,7 @@ QString monthHeader(const QString &column, const QLocale &language)
 {
     const QDateTime month = parseDateTime(column + "-15");
     if (!month.isValid())
-        throw Error(QString("The reply's column \"%1\" does not name a month.").arg(column));
+        throw Error(Lang::ColumnNotMonth().arg(column));
     return language.toString(month.date(), u"MMM-yy");
 }
 

@@ -1,5 +1,6 @@
 #include "service/transport/Cell.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/DateText.h"
 #include "service/transport/Failure.h"
 
@@ -42,7 +43,7 @@ QString Cell::text() const
     case Kind::True:
         return "True";
     case Kind::Nested:
-        refuse("a text");
+        refuse(Lang::ValueNotText());
     case Kind::Number:
         if (m_content.find_first_of(".eE") != m_content.npos) {
             if (const auto number = Decimal::parse(m_content))
@@ -63,7 +64,7 @@ int Cell::toInt() const
 {
     const qint64 number = toInt64();
     if (!std::in_range<int>(number))
-        refuse("a 32-bit number");
+        refuse(Lang::ValueNotInt32());
     return int(number);
 }
 
@@ -78,7 +79,7 @@ qint64 Cell::toInt64() const
     if (!converted && m_kind == Kind::Number)
         number = roundHalfToEven(toDecimal()).toString().toLongLong(&converted);
     if (!converted)
-        refuse("a whole number");
+        refuse(Lang::ValueNotWhole());
     return number;
 }
 
@@ -86,7 +87,7 @@ Decimal Cell::toDecimal() const
 {
     const auto number = m_kind == Kind::Number ? Decimal::parse(m_content) : parseRegional(text().trimmed());
     if (!number)
-        refuse("a decimal number");
+        refuse(Lang::ValueNotDecimal());
     return *number;
 }
 
@@ -94,7 +95,7 @@ QDateTime Cell::toDateTime() const
 {
     QDateTime moment = m_kind == Kind::String ? parseDateTime(text()) : QDateTime();
     if (!moment.isValid())
-        refuse("a date");
+        refuse(Lang::ValueNotDate());
     return moment;
 }
 
@@ -102,14 +103,13 @@ QChar Cell::toChar() const
 {
     const QString content = text();
     if (content.size() != 1)
-        refuse("one character");
+        refuse(Lang::ValueNotCharacter());
     return content.front();
 }
 
-void Cell::refuse(const char *wanted) const
+void Cell::refuse(const QString &message) const
 {
-    throw Error(QString("A value in the reply's column \"%1\" is not %2.")
-                    .arg(QString::fromStdString(std::string(m_column)), wanted));
+    throw Error(message.arg(QString::fromStdString(std::string(m_column))));
 }
 
 } // namespace zavo

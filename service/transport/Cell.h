@@ -34,7 +34,8 @@ public:
     bool operator==(const Cell &other) const { return m_kind == other.m_kind && m_content == other.m_content; }
 
 private:
-    [[noreturn]] void refuse(const char *wanted) const;
+    /// The message's %1 is the column.
+    [[noreturn]] void refuse(const QString &message) const;
 
     Kind m_kind;
     std::string_view m_content;

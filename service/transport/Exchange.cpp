@@ -1,5 +1,6 @@
 #include "service/transport/Exchange.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/Failure.h"
 #include "service/transport/HttpClient.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 QString notInTime(const QNetworkReply &reply)
 {
-    return QString("The server %1 did not answer in time.").arg(reply.url().host());
+    return Lang::ServerNoAnswer().arg(reply.url().host());
 }
 
 /// In place of errorString(), which may quote the address and with it a password or token.
@@ -24,24 +25,24 @@ QString describeError(const QNetworkReply &reply, bool certificateRefused)
     const QString host = reply.url().host();
     switch (reply.error()) {
     case QNetworkReply::HostNotFoundError:
-        return QString("The server %1 was not found.").arg(host);
+        return Lang::ServerNotFound().arg(host);
     case QNetworkReply::ConnectionRefusedError:
-        return QString("The server %1 refused the connection.").arg(host);
+        return Lang::ServerRefused().arg(host);
     case QNetworkReply::RemoteHostClosedError:
-        return QString("The server %1 closed the connection before its reply was complete.").arg(host);
+        return Lang::ServerClosedReply().arg(host);
     case QNetworkReply::ContentReSendError: // A change that Qt was kept from sending again.
-        return QString("The server %1 closed the connection before it answered.").arg(host);
+        return Lang::ServerClosedUnanswered().arg(host);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // How Qt reports its transfer timeout.
         return notInTime(reply);
     case QNetworkReply::SslHandshakeFailedError:
         // Plain HTTP, or anything else that is not TLS, fails the handshake without a word about certificates.
         if (!certificateRefused)
-            return QString("No secure connection to %1 could be made. The server did not speak TLS.").arg(host);
-        return QString("No secure connection to %1 could be made. Its certificate may not be trusted.").arg(host);
+            return Lang::NoTls().arg(host);
+        return Lang::UntrustedCertificate().arg(host);
     default:
-        return QString("The request to %1 failed (%2).")
-            .arg(host, QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
+        return Lang::RequestFailed().arg(host,
+                                         QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
     }
 }
 
@@ -89,7 +90,7 @@ bool Exchange::receive()
             break;
         m_response.body += piece;
         if (m_response.body.size() > HttpClient::maxBodySize) {
-            settle(QString("The reply is longer than %1 bytes.").arg(HttpClient::maxBodySize));
+            settle(Lang::ReplyTooLong().arg(HttpClient::maxBodySize));
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "service/transport/HttpClient.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/Exchange.h"
 #include "service/transport/Failure.h"
 
@@ -14,7 +15,6 @@ namespace zavo {
 
 namespace {
 
-const QString abortedMessage = QStringLiteral("The request was cancelled.");
 constexpr int maxRedirects = 10;
 
 bool isRedirect(int status)
@@ -80,7 +80,7 @@ HttpClient::~HttpClient()
 QCoro::Task<Response> HttpClient::send(Request request)
 {
     if (m_aborted)
-        throw Error(abortedMessage);
+        throw Error(Lang::RequestCancelled());
 
     QUrl address = QUrl::fromEncoded(request.address(m_server));
     for (int redirects = 0;; ++redirects) {
@@ -105,8 +105,9 @@ void HttpClient::cancel()
 {
     // A waiter may destroy this client.
     const auto exchanges = m_exchanges;
+    const QString reason = Lang::RequestCancelled();
     while (!exchanges->empty())
-        exchanges->front()->cancel(abortedMessage);
+        exchanges->front()->cancel(reason);
 }
 
 void HttpClient::abort()

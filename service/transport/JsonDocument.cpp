@@ -1,5 +1,6 @@
 #include "service/transport/JsonDocument.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/Failure.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@ namespace zavo::json {
 
 namespace {
 
-[[noreturn]] void refuse(const char *reason)
+[[noreturn]] void refuse(const QString &reason)
 {
-    throw Error(QString("The reply is not valid JSON: %1").arg(reason));
+    throw Error(Lang::ReplyNotJson().arg(reason));
 }
 
 bool isNumber(std::string_view token)
@@ -71,7 +72,7 @@ Scalar readToken(od::value value)
         return {Cell::Kind::True, token};
     if (token == "false")
         return {Cell::Kind::False, token};
-    refuse("A value is misspelt.");
+    refuse(Lang::JsonMisspelt());
 }
 
 /// The four hexadecimal digits from there, or -1.
@@ -106,11 +107,11 @@ void visitOnlyElement(od::document &document, const std::function<void(od::value
     int count = 0;
     for (od::value value : document.get_array()) {
         if (++count > 1)
-            refuse("Something follows its end.");
+            refuse(Lang::JsonTrailing());
         visit(value);
     }
     if (count == 0)
-        refuse("It is empty.");
+        refuse(Lang::JsonEmpty());
 }
 
 } // namespace
@@ -149,7 +150,7 @@ void Document::parse(const QByteArray &text, const std::function<void(od::value)
     else
         visitOnlyElement(document, visit);
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
-        refuse("Something follows its end.");
+        refuse(Lang::JsonTrailing());
 }
 
 Scalar readValue(od::value value, int depth)
@@ -184,7 +185,7 @@ int deeper(int depth)
 {
     constexpr int maxDepth = 64;
     if (depth >= maxDepth)
-        throw Error("The reply is nested too deeply.");
+        throw Error(Lang::ReplyTooDeep());
     return depth + 1;
 }
 

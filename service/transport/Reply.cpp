@@ -1,5 +1,6 @@
 #include "service/transport/Reply.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/Failure.h"
 #include "service/transport/JsonDocument.h"
 
@@ -119,13 +120,13 @@ const Table &Reply::table() const
         if (table.name() == "Table")
             return table;
     }
-    throw Error("The reply has no table named \"Table\".");
+    throw Error(Lang::ReplyLacksTable());
 }
 
 const Table &Reply::tableAt(std::size_t position) const
 {
     if (position >= m_tables.size())
-        throw Error("The reply has too few tables.");
+        throw Error(Lang::ReplyTooFewTables());
     return m_tables[position];
 }
 

@@ -1,5 +1,6 @@
 #include "service/transport/Response.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/Failure.h"
 
 #include <QHash>
@@ -76,7 +77,7 @@ QByteArray Response::utf8() const
     // What does not decode becomes U+FFFD, as in UTF-8, and spoils only its own text.
     QStringDecoder decoder(charset.constData());
     if (!decoder.isValid())
-        throw Error("The reply cannot be read in the character set that it names.");
+        throw Error(Lang::ReplyCharset());
     return QString(decoder(body)).toUtf8();
 }
 

@@ -1,5 +1,6 @@
 #include "service/transport/Table.h"
 
+#include "service/Resources/Lang.h"
 #include "service/transport/Failure.h"
 
 namespace zavo {
@@ -37,7 +38,7 @@ QStringList Table::columnNames() const
 Row Table::row(std::size_t index) const
 {
     if (index >= rowCount())
-        throw Error("The reply's table has too few rows.");
+        throw Error(Lang::ReplyTooFewRows());
     const std::size_t end = index + 1 < rowCount() ? m_rowStarts[index + 1] : m_entries.size();
     return {*this, m_rowStarts[index], end};
 }
@@ -64,14 +65,14 @@ Cell Row::operator[](std::string_view column) const
 {
     const auto position = m_table.findColumn(column);
     if (!position)
-        throw Error(QString("The reply's table has no column \"%1\".").arg(toQString(column)));
+        throw Error(Lang::ReplyLacksColumn().arg(toQString(column)));
     return at(*position);
 }
 
 Cell Row::at(std::size_t position) const
 {
     if (position >= m_table.m_columns.size())
-        throw Error("The reply's table has too few columns.");
+        throw Error(Lang::ReplyTooFewColumns());
 
     // Nearly always the cell stands in its column's place.
     const auto &entries = m_table.m_entries;

@@ -62,6 +62,18 @@ TEST_F(ProgramTexts, FollowTheSessionLanguage)
     EXPECT_THAT(english(), IsEmpty()) << "an alert";
     answer("Erneut versuchen");
     EXPECT_FALSE(await(std::move(givingUp)));
+
+    // A failure that the program words itself.
+    goBack();
+    click("addProspectItem");
+    fill("NameField", "Tee & Co");
+    service.drop(GET(15));
+    click("SaveButton");
+    answer(Lang::Continue_());
+    EXPECT_THAT(dismissAlert(),
+                ElementsAre("Fehler",
+                            "Fehler:Der Server 127.0.0.1 hat die Verbindung getrennt, bevor er geantwortet hat.",
+                            "in Ordnung"));
 }
 
 } // namespace zavo::test

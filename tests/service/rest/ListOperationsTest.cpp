@@ -108,6 +108,28 @@ TEST_F(ListsTest, BadInputGivesTheErrorRow)
     }
 }
 
+TEST_F(ListsTest, AFailureIsToldInTheUiCultureOfItsMoment)
+{
+    const QByteArray nameless = table(R"({"cid":"C1"})");
+    Lang::setUiCulture("de-DE");
+    server.reply(nameless);
+    EXPECT_EQ(await(manager.GetTasksAsync("top")).value.value(0).Cname,
+              "Die Tabelle der Antwort hat keine Spalte „cname“.");
+
+    // All names are read on a worker thread.
+    Lang::setUiCulture("tr-TR");
+    server.reply(nameless);
+    EXPECT_EQ(await(manager.GetCustNames(AllNamesCode)).value.value(0).Name,
+              "Yanıtın tablosunda \"cname\" sütunu yok.");
+
+    ScriptedServer gone;
+    const QString address = gone.url();
+    gone.close();
+    ZavoItemManager elsewhere{restServiceAt(ServerAddress::parse(address))};
+    Lang::setUiCulture("sv-SE");
+    EXPECT_EQ(await(elsewhere.GetCustFavs()).failure.value().message, "Servern 127.0.0.1 vägrade anslutningen.");
+}
+
 } // namespace
 
 } // namespace zavo::test

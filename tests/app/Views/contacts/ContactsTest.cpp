@@ -170,6 +170,24 @@ TEST_F(Contacts, EditingKeepsWhatWasTypedWhileRowsComeAndGo)
     EXPECT_THAT(book.GetAllContacts(), SizeIs(3));
 }
 
+TEST_F(Contacts, TheBooksFailureIsToldInTheSessionLanguage)
+{
+    session().CurrentLang = "de-DE";
+    open();
+    link("Mary Lind");
+    click("editButton");
+    // Another program takes the card away meanwhile.
+    for (const LocalContact &contact : book.GetAllContacts()) {
+        if (contact.GivenName == "Mary")
+            ASSERT_TRUE(QFile::remove(folder.filePath("cards/" + contact.UID + ".vcf")));
+    }
+    fill("FormMiddleName", "Lee");
+    save();
+    EXPECT_THAT(dismissAlert(),
+                ElementsAre("Fehler", "Fehler:Der Kontakt ist nicht mehr im Adressbuch.", "in Ordnung"));
+    EXPECT_TRUE(front<ContactPage>());
+}
+
 TEST_F(Contacts, EachCustomerHasItsOwnLinkAndRemovingLeavesTheCard)
 {
     open();
