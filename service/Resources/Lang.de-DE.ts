@@ -1139,5 +1139,25 @@
         <source>A value in the reply's column "%1" is not a whole number.</source>
         <translation>Ein Wert in der Spalte „%1“ der Antwort ist keine ganze Zahl.</translation>
     </message>
+    <message id="OptionsNotLoaded">
+        <source>The display options have not been loaded.</source>
+        <translation>Die Anzeigeoptionen wurden nicht geladen.</translation>
+    </message>
+    <message id="NoteIdNotNumber">
+        <source>The note's id is not a number.</source>
+        <translation>Die Kennung der Notiz ist keine Zahl.</translation>
+    </message>
+    <message id="SignedInAgain">
+        <source>Another sign-in has taken place since the request was sent.</source>
+        <translation>Seit die Anfrage gesendet wurde, hat eine andere Anmeldung stattgefunden.</translation>
+    </message>
+    <message id="NoUserSignedIn">
+        <source>No user is signed in.</source>
+        <translation>Es ist kein Benutzer angemeldet.</translation>
+    </message>
+    <message id="RegistrationIdMalformed">
+        <source>The server's registration id is malformed.</source>
+        <translation>Die Registrierungskennung des Servers ist fehlerhaft.</translation>
+    </message>
 </context>
 </TS>

@@ -1189,5 +1189,25 @@
         <source>A value in the reply's column "%1" is not a whole number.</source>
         <translation>A value in the reply's column "%1" is not a whole number.</translation>
     </message>
+    <message id="OptionsNotLoaded">
+        <source>The display options have not been loaded.</source>
+        <translation>The display options have not been loaded.</translation>
+    </message>
+    <message id="NoteIdNotNumber">
+        <source>The note's id is not a number.</source>
+        <translation>The note's id is not a number.</translation>
+    </message>
+    <message id="SignedInAgain">
+        <source>Another sign-in has taken place since the request was sent.</source>
+        <translation>Another sign-in has taken place since the request was sent.</translation>
+    </message>
+    <message id="NoUserSignedIn">
+        <source>No user is signed in.</source>
+        <translation>No user is signed in.</translation>
+    </message>
+    <message id="RegistrationIdMalformed">
+        <source>The server's registration id is malformed.</source>
+        <translation>The server's registration id is malformed.</translation>
+    </message>
 </context>
 </TS>

@@ -1063,5 +1063,25 @@
         <source>A value in the reply's column "%1" is not a whole number.</source>
         <translation>Un valor de la columna "%1" de la respuesta no es un número entero.</translation>
     </message>
+    <message id="OptionsNotLoaded">
+        <source>The display options have not been loaded.</source>
+        <translation>Las opciones de visualización no se han cargado.</translation>
+    </message>
+    <message id="NoteIdNotNumber">
+        <source>The note's id is not a number.</source>
+        <translation>El identificador de la nota no es un número.</translation>
+    </message>
+    <message id="SignedInAgain">
+        <source>Another sign-in has taken place since the request was sent.</source>
+        <translation>Se inició otra sesión desde que se envió la solicitud.</translation>
+    </message>
+    <message id="NoUserSignedIn">
+        <source>No user is signed in.</source>
+        <translation>No hay ningún usuario con sesión iniciada.</translation>
+    </message>
+    <message id="RegistrationIdMalformed">
+        <source>The server's registration id is malformed.</source>
+        <translation>El identificador de registro del servidor está mal formado.</translation>
+    </message>
 </context>
 </TS>

@@ -907,5 +907,25 @@
         <source>A value in the reply's column "%1" is not a whole number.</source>
         <translation>Une valeur de la colonne « %1 » de la réponse n'est pas un nombre entier.</translation>
     </message>
+    <message id="OptionsNotLoaded">
+        <source>The display options have not been loaded.</source>
+        <translation>Les options d’affichage n’ont pas été chargées.</translation>
+    </message>
+    <message id="NoteIdNotNumber">
+        <source>The note's id is not a number.</source>
+        <translation>L’identifiant de la note n’est pas un nombre.</translation>
+    </message>
+    <message id="SignedInAgain">
+        <source>Another sign-in has taken place since the request was sent.</source>
+        <translation>Une autre connexion a eu lieu depuis l’envoi de la demande.</translation>
+    </message>
+    <message id="NoUserSignedIn">
+        <source>No user is signed in.</source>
+        <translation>Aucun utilisateur n’est connecté.</translation>
+    </message>
+    <message id="RegistrationIdMalformed">
+        <source>The server's registration id is malformed.</source>
+        <translation>L’identifiant d’inscription du serveur est mal formé.</translation>
+    </message>
 </context>
 </TS>

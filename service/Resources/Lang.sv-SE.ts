@@ -1139,5 +1139,25 @@
         <source>A value in the reply's column "%1" is not a whole number.</source>
         <translation>Ett värde i svarets kolumn ”%1” är inte ett heltal.</translation>
     </message>
+    <message id="OptionsNotLoaded">
+        <source>The display options have not been loaded.</source>
+        <translation>Visningsalternativen har inte lästs in.</translation>
+    </message>
+    <message id="NoteIdNotNumber">
+        <source>The note's id is not a number.</source>
+        <translation>Anteckningens id är inte ett tal.</translation>
+    </message>
+    <message id="SignedInAgain">
+        <source>Another sign-in has taken place since the request was sent.</source>
+        <translation>En annan inloggning har skett sedan begäran skickades.</translation>
+    </message>
+    <message id="NoUserSignedIn">
+        <source>No user is signed in.</source>
+        <translation>Ingen användare är inloggad.</translation>
+    </message>
+    <message id="RegistrationIdMalformed">
+        <source>The server's registration id is malformed.</source>
+        <translation>Serverns registrerings-id är felaktigt.</translation>
+    </message>
 </context>
 </TS>

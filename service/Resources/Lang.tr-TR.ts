@@ -1099,5 +1099,25 @@
         <source>A value in the reply's column "%1" is not a whole number.</source>
         <translation>Yanıtın "%1" sütunundaki bir değer tam sayı değil.</translation>
     </message>
+    <message id="OptionsNotLoaded">
+        <source>The display options have not been loaded.</source>
+        <translation>Görüntüleme seçenekleri yüklenmedi.</translation>
+    </message>
+    <message id="NoteIdNotNumber">
+        <source>The note's id is not a number.</source>
+        <translation>Notun kimliği bir sayı değil.</translation>
+    </message>
+    <message id="SignedInAgain">
+        <source>Another sign-in has taken place since the request was sent.</source>
+        <translation>İstek gönderildikten sonra başka bir oturum açıldı.</translation>
+    </message>
+    <message id="NoUserSignedIn">
+        <source>No user is signed in.</source>
+        <translation>Oturum açmış kullanıcı yok.</translation>
+    </message>
+    <message id="RegistrationIdMalformed">
+        <source>The server's registration id is malformed.</source>
+        <translation>Sunucunun kayıt kimliği bozuk.</translation>
+    </message>
 </context>
 </TS>

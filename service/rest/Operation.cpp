@@ -1,5 +1,6 @@
 #include "service/rest/Operation.h"
 
+#include "service/Resources/Lang.h"
 #include "service/session/Session.h"
 
 namespace zavo {
@@ -12,7 +13,7 @@ Failure statusFailure(const Response &response)
 void requireSameUser(const Session &session, int epoch)
 {
     if (session.userEpoch != epoch)
-        throw Error("Another sign-in has taken place since the request was sent.");
+        throw Error(Lang::SignedInAgain());
 }
 
 void bodyText(const Response &response, QString &text)

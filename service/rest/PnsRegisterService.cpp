@@ -1,5 +1,6 @@
 #include "service/rest/PnsRegisterService.h"
 
+#include "service/Resources/Lang.h"
 #include "service/rest/ZavoItemManager.h"
 #include "service/stores/IPropertyStore.h"
 #include "service/transport/Failure.h"
@@ -18,7 +19,7 @@ QCoro::Task<> PnsRegisterService::RegisterAsync(QString handle, QStringList tags
     if (regId.isEmpty())
         co_return;
     if (!m_manager.session().CurrentUser)
-        throw Error("No user is signed in.");
+        throw Error(Lang::NoUserSignedIn());
 
     const DeviceRegistration device{m_manager.session().CurrentUser->UserId, pns, handle, tags};
     int result = co_await UpdateRegistrationAsync(regId, device);
@@ -42,7 +43,7 @@ QCoro::Task<QString> PnsRegisterService::RetrieveRegistrationIdOrRequestNewOneAs
     if (m_preferences.value(PropertyKey::PnsRegistrationId).toString().isEmpty()) {
         const QString quoted = (co_await m_manager.PnsRegister(handle)).value;
         if (quoted.size() == 1)
-            throw Error("The server's registration id is malformed.");
+            throw Error(Lang::RegistrationIdMalformed());
         if (quoted.size() > 2)
             m_preferences.setValue(PropertyKey::PnsRegistrationId, quoted.sliced(1).chopped(1));
     }

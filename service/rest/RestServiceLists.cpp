@@ -1,5 +1,6 @@
 #include "service/rest/RestService.h"
 
+#include "service/Resources/Lang.h"
 #include "service/rest/Bodies.h"
 #include "service/rest/Conversions.h"
 #include "service/rest/Operation.h"
@@ -69,7 +70,7 @@ Pending<QList<CustNames>> RestService::GetCustNameAsync(const QString &CustInput
 {
     const auto option = [this] {
         if (!m_session.CurrentOptions)
-            throw Error("The display options have not been loaded.");
+            throw Error(Lang::OptionsNotLoaded());
         return m_session.CurrentOptions->Option9;
     };
     return perform(getStandard(5, {CustInput}), nameList(option));

@@ -1,5 +1,6 @@
 #include "service/rest/RestService.h"
 
+#include "service/Resources/Lang.h"
 #include "service/rest/Bodies.h"
 #include "service/rest/Conversions.h"
 #include "service/rest/Operation.h"
@@ -56,7 +57,7 @@ Pending<int> RestService::DeleteNoteAsync(const QString &NoteID)
         bool isNumber = false;
         id = NoteID.toInt(&isNumber);
         if (!isNumber)
-            throw Error("The note's id is not a number.");
+            throw Error(Lang::NoteIdNotNumber());
     };
     return perform<int>(post(14, {NoteID}, Body::emptyJsonString), {.read = read, .refused = 0, .failed = failureCode});
 }
