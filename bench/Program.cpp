@@ -87,7 +87,13 @@ double memory()
         constexpr auto customerNames = test::GET(5);
         service.forgetCalls();
         const Launch program(desktop, service.address(), pastTheIntroduction);
-        desktop.type("demo@example.com\ndemo\n");
+        // Keys typed before the window is active are lost, and from outside there is no telling when it is.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            desktop.start("xdotool", {"search", "--onlyvisible", "--name", "^ZavoDesk$", "windowfocus"})->finish();
+            desktop.type("demo@example.com\ndemo\n");
+            if (QTest::qWaitFor([&] { return !service.calls().isEmpty(); }, 5000))
+                break;
+        }
         waitUntil([&] { return !service.calls(customerNames).isEmpty(); }, "The main page never opened.");
         return program.peakMegabytes();
     };
