@@ -7,7 +7,7 @@ Tappable {
 
     required property TabItemPageModel tab
 
-    objectName: tab.objectName + "Tab"
+    objectName: tab.buttonName
     text: tab.title
     padding: 6
     radius: 0

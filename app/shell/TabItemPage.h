@@ -16,12 +16,14 @@ class TabItemPage : public zavo::PagePart
     Q_PROPERTY(QUrl markup MEMBER m_markup CONSTANT)
     Q_PROPERTY(QString title MEMBER Title CONSTANT)
     Q_PROPERTY(zavo::TabItemModel *context READ contextPointer CONSTANT)
+    Q_PROPERTY(QString buttonName MEMBER m_buttonName CONSTANT)
 
 public:
     struct Look
     {
         QString name;
-        QString markup; ///< Such as "Views/main/NameTab". It gets the tab as the property "tab".
+        QString buttonName; ///< Its button's name, written whole so that a search finds it.
+        QString markup;     ///< Such as "Views/main/NameTab". It gets the tab as the property "tab".
         QString Title;
         QString NormalTabImage;
         QString SelectedTabImage;
@@ -35,6 +37,7 @@ public:
         , m_markup(markupUrl(look.markup))
     {
         setObjectName(look.name);
+        m_buttonName = look.buttonName;
         context.NormalTabIcon = look.NormalTabImage;
         context.SelectedTabIcon = look.SelectedTabImage;
         context.HighlightedTabIcon = look.HighlightedTabImage;
@@ -47,6 +50,8 @@ public:
 
 private:
     TabItemModel *contextPointer() { return &context; }
+
+    QString m_buttonName;
 
     QUrl m_markup;
 };

@@ -32,7 +32,8 @@ QString displayedName(const GridRow &row, const QString &display, const Analysis
 
 ActivityTab::ActivityTab(PagePart &owner, const Subject &subject)
     : FigureTab(owner, subject,
-                {subject.side == Side::Customer ? "ShowGrid" : "ProdShowGrid", "Views/analysis/ActivityTab",
+                {subject.side == Side::Customer ? "ShowGrid" : "ProdShowGrid",
+                 subject.side == Side::Customer ? "ShowGridTab" : "ProdShowGridTab", "Views/analysis/ActivityTab",
                  Lang::Activity(), "invoice", "invoice_filled"})
 {
 }

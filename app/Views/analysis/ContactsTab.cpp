@@ -32,8 +32,8 @@ LocalContact toLocalContact(const CustomerContact &row, int position)
 } // namespace
 
 ContactsTab::ContactsTab(PagePart &owner, const Subject &customer)
-    : TabItemPage(owner,
-                  {"ShowContacts", "Views/analysis/ContactsTab", Lang::Contacts(), "contacts", "contacts_filled"})
+    : TabItemPage(owner, {"ShowContacts", "ShowContactsTab", "Views/analysis/ContactsTab", Lang::Contacts(), "contacts",
+                          "contacts_filled"})
     , m_customerId(customer.id)
     , m_messaging(*this)
     , m_addItem("AddContact", {.icon = "add", .description = Lang::AddContact()}, [this] { OnAddContactClicked(); })

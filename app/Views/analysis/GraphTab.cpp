@@ -8,7 +8,8 @@ namespace zavo {
 
 GraphTab::GraphTab(PagePart &owner, const Subject &subject)
     : FigureTab(owner, subject,
-                {subject.side == Side::Customer ? "ShowGraph" : "ProdShowGraph", "Views/analysis/GraphTab",
+                {subject.side == Side::Customer ? "ShowGraph" : "ProdShowGraph",
+                 subject.side == Side::Customer ? "ShowGraphTab" : "ProdShowGraphTab", "Views/analysis/GraphTab",
                  Lang::Graph(), "analytics", "analytics_filled"})
 {
 }

@@ -11,6 +11,7 @@ namespace zavo {
 
 ItemsTab::ItemsTab(PagePart &owner, Subject subject, const Analysis &analysis)
     : TabItemPage(owner, {.name = "ShowZAVO",
+                          .buttonName = "ShowZAVOTab",
                           .markup = "Views/analysis/ItemsTab",
                           .Title = "ZAVO",
                           .NormalTabImage = "zavo",

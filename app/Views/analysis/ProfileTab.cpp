@@ -37,7 +37,8 @@ void ProfileTab::Layer::add(const Layer &above)
 }
 
 ProfileTab::ProfileTab(PagePart &owner, const Subject &customer)
-    : TabItemPage(owner, {"ShowProfile", "Views/analysis/ProfileTab", Lang::Profile(), "profile", "profile_filled"})
+    : TabItemPage(owner, {"ShowProfile", "ShowProfileTab", "Views/analysis/ProfileTab", Lang::Profile(), "profile",
+                          "profile_filled"})
     , m_customerId(customer.id)
 {
 }

@@ -20,8 +20,8 @@ TabItemPage::Look lookOf(Side side)
 {
     const QString markup = "Views/main/NameTab";
     if (side == Side::Customer)
-        return {"CustPage", markup, Lang::Customers(), "customers", "customers_filled"};
-    return {"ProdPage", markup, Lang::Products(), "products", "products_filled"};
+        return {"CustPage", "CustPageTab", markup, Lang::Customers(), "customers", "customers_filled"};
+    return {"ProdPage", "ProdPageTab", markup, Lang::Products(), "products", "products_filled"};
 }
 
 QSet<QString> prospectsAmong(const QList<CustNames> &customers)

@@ -10,7 +10,7 @@
 namespace zavo {
 
 NotificationsTab::NotificationsTab(PagePart &owner)
-    : TabItemPage(owner, {"NTFPage", "Views/main/NotificationsTab", Lang::Notifications(), "reminders",
+    : TabItemPage(owner, {"NTFPage", "NTFPageTab", "Views/main/NotificationsTab", Lang::Notifications(), "reminders",
                           "reminders_filled", "reminders_red"})
 {
 }

@@ -14,7 +14,8 @@ namespace zavo {
 using Kind = SettingChoice::Kind;
 
 SettingsTab::SettingsTab(PagePart &owner, DisplayOptions &options, Busy &pageIndicator)
-    : TabItemPage(owner, {"SettingsPage", "Views/main/SettingsTab", Lang::Settings(), "settings", "settings_filled"})
+    : TabItemPage(owner, {"SettingsPage", "SettingsPageTab", "Views/main/SettingsTab", Lang::Settings(), "settings",
+                          "settings_filled"})
     , m_options(options)
     , m_pageIndicator(pageIndicator)
     , m_dataSource({"LblConnect", "LblDatasource", Lang::Data_sourced(), "Datasource"})

@@ -46,8 +46,8 @@ struct TwoTabs : BottomTabbedPage
 
     int presses = 0;
     ToolbarItem tool{"tool", {"add", "Add"}, [this] { ++presses; }};
-    TabItemPage first{*this, {"first", "shell/TabButton", "One", "zavo", "zavo_filled"}};
-    TabItemPage second{*this, {"second", "shell/TabButton", "Two", "settings", "settings_filled"}};
+    TabItemPage first{*this, {"first", "firstTab", "shell/TabButton", "One", "zavo", "zavo_filled"}};
+    TabItemPage second{*this, {"second", "secondTab", "shell/TabButton", "Two", "settings", "settings_filled"}};
 };
 
 static QCoro::Task<> throwsIf(Answer<bool> *answer)
