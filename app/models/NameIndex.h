@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zavo {
@@ -20,8 +23,9 @@ struct ListedName
 };
 
 /// Finds names by letter and by search text, whatever their case under the regional settings.
-/// All case is folded as it is built, so that a search is one scan through one block of bytes. Outside the few
-/// languages with case rules of their own, that is done a character at a time, which is many times faster.
+/// All case is folded as it is built, so that a search is one scan through a few blocks of bytes. Outside the few
+/// languages with case rules of their own, that is done a character at a time, which is many times faster, and a long
+/// list is folded in stretches on several threads at once.
 class NameIndex
 {
 public:
@@ -36,17 +40,30 @@ public:
     /// Those with a term that starts with the query, then those that hold it elsewhere.
     Positions matching(const QString &query) const;
 
+    /// The folded terms of the names from `first` on, each name's ending with a mark.
+    struct Stretch
+    {
+        struct Free
+        {
+            void operator()(char *bytes) const { std::free(bytes); }
+        };
+
+        std::string_view terms() const { return {bytes.get(), size}; }
+
+        int first = 0;
+        std::unique_ptr<char, Free> bytes;
+        size_t size = 0;
+        std::vector<size_t> ends; ///< Where each name's terms end.
+        std::vector<char32_t> initials;
+    };
+
 private:
-    void indexLetters(const QList<ListedName> &names);
-    void indexTerms(const QList<ListedName> &names);
-    void appendFolded(QStringView term);
+    void indexWithOwnCaseRules(const QList<ListedName> &names);
     std::string folded(const QString &text) const;
 
     QLocale m_locale;
     QStringList m_letters;
-    std::vector<char32_t> m_initials;
-    std::string m_terms;
-    std::vector<size_t> m_ends; ///< Where each name's terms end.
+    std::vector<Stretch> m_stretches;
 };
 
 } // namespace zavo

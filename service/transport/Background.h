@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -28,5 +29,9 @@ QCoro::Task<Result> inBackground(Work work)
         std::rethrow_exception(error);
     co_return std::move(*result);
 }
+
+/// Does part(0) to part(count - 1) on this thread and on as many of the pool's threads as are free, and returns when
+/// all are done or throws the first that a part threw. This thread starts at once, and the others join as they wake.
+void inParallel(int count, const std::function<void(int)> &part);
 
 } // namespace zavo

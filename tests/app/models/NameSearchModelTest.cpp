@@ -107,6 +107,53 @@ TEST_F(NameSearchModelTest, FindsEachNameByItsOwnTextInAnyCase)
     }
 }
 
+TEST_F(NameSearchModelTest, FindsTextsOfEveryLengthWithAnOtherCharacterAnywhere)
+{
+    // Printable ASCII is folded eight characters at a time, the rest one at a time.
+    const QString capitals = "ABCDEFGHIJKLMNOPQRSTU";
+    QStringList names;
+    for (qsizetype length = 1; length <= capitals.size(); ++length) {
+        names.append(capitals.first(length));
+        for (qsizetype at = 0; at < length; ++at)
+            names.append(QString(capitals.first(length)).replace(at, 1, "É"));
+    }
+    load(names);
+    for (const QString &name : names) {
+        for (const QString &query : {name.toLower(), name.toLower().sliced(name.size() / 2)}) {
+            model.search(query);
+            EXPECT_THAT(shown(), Contains(name)) << qUtf8Printable(query);
+        }
+    }
+    model.search("abcd");
+    QStringList holding;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(holding),
+                 [](const QString &name) { return name.toLower().contains("abcd"); });
+    EXPECT_EQ(shown(), holding);
+}
+
+TEST_F(NameSearchModelTest, AListOfManyThousandsIsSearchedAsAWhole)
+{
+    // Long lists are folded in stretches on several threads.
+    QStringList names;
+    for (int number = 0; number < 20'000; ++number)
+        names.append(QString("%1 Shop %2/%2").arg(QChar(u'A' + number % 26)).arg(number));
+    names.append("Zuletzt");
+    load(names);
+
+    model.search("19");
+    QStringList starting;
+    QStringList holding;
+    for (const QString &name : names) {
+        if (name.contains("19"))
+            (name.section('/', 1).startsWith("19") ? starting : holding).append(name);
+    }
+    EXPECT_EQ(shown(), starting + holding);
+    model.showLetter("z");
+    EXPECT_EQ(shown().size(), 20'000 / 26 + 1);
+    EXPECT_EQ(shown().last(), "Zuletzt");
+    EXPECT_EQ(model.letters().size(), 26);
+}
+
 TEST_F(NameSearchModelTest, AnUnreadableColourLeavesTheNameReadable)
 {
     model.setNames({{.text = "A", .dotColour = "White", .textColour = "no colour"}});

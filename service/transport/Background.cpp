@@ -1,0 +1,70 @@
+#include "service/transport/Background.h"
+
+#include <QThreadPool>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace zavo {
+
+namespace {
+
+/// What those that share the parts know. A thread of the pool may only wake when all is done, and still reads it.
+struct Parts
+{
+    Parts(int total, const std::function<void(int)> &doPart)
+        : count(total)
+        , unfinished(total)
+        , part(doPart)
+    {
+    }
+
+    /// Does parts that nobody has taken yet, until none is left.
+    void take()
+    {
+        for (int next = taken++; next < count; next = taken++) {
+            try {
+                part(next);
+            } catch (...) {
+                const std::scoped_lock lock(mutex);
+                if (!error)
+                    error = std::current_exception();
+            }
+            if (--unfinished == 0) {
+                const std::scoped_lock lock(mutex);
+                finished.notify_all();
+            }
+        }
+    }
+
+    const int count;
+    std::atomic<int> taken = 0;
+    std::atomic<int> unfinished;
+    /// Called only for a part that is taken, so never once all are done and the caller has gone.
+    const std::function<void(int)> &part;
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::exception_ptr error;
+};
+
+} // namespace
+
+void inParallel(int count, const std::function<void(int)> &part)
+{
+    if (count <= 0)
+        return;
+    const auto parts = std::make_shared<Parts>(count, part);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    for (int helper = 1; helper < std::min(count, pool->maxThreadCount()); ++helper)
+        pool->start([parts] { parts->take(); });
+    parts->take();
+
+    std::unique_lock lock(parts->mutex);
+    parts->finished.wait(lock, [&] { return parts->unfinished == 0; });
+    if (parts->error)
+        std::rethrow_exception(parts->error);
+}
+
+} // namespace zavo
