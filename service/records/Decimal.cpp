@@ -108,17 +108,20 @@ std::optional<Decimal> Decimal::parseWord(std::string_view text, bool negative)
 {
     quint64 units = 0;
     int places = 0;
+    int digits = 0;
     bool inFraction = false;
     for (const char character : text) {
         if (character == '.' && !inFraction) {
             inFraction = true;
-        } else if (!isDigit(character)) {
+        } else if (!isDigit(character) || ++digits > maxWordDigits) {
             return std::nullopt;
         } else {
             units = units * 10 + quint64(character - '0');
             places += inFraction;
         }
     }
+    if (digits == 0)
+        return std::nullopt;
     for (; places > 0 && units % 10 == 0; --places)
         units /= 10;
 
@@ -140,6 +143,9 @@ std::optional<Decimal> Decimal::parse(std::string_view text)
     constexpr int keptDigits = 36;
 
     const bool negative = takeSign(text);
+    if (const auto word = parseWord(text, negative))
+        return word;
+
     qint64 scale = 0;
     if (const auto mark = text.find_first_of("eE"); mark != text.npos) {
         const auto exponent = parseExponent(text.substr(mark + 1));
@@ -150,8 +156,6 @@ std::optional<Decimal> Decimal::parse(std::string_view text)
     }
     if (std::none_of(text.begin(), text.end(), isDigit))
         return std::nullopt;
-    if (scale == 0 && std::count_if(text.begin(), text.end(), isDigit) <= maxWordDigits)
-        return parseWord(text, negative);
 
     Integer units;
     int digits = 0;

@@ -40,7 +40,8 @@ public:
     bool operator==(const Decimal &) const = default;
 
 private:
-    /// Amounts nearly all have few enough digits for one word, which reads them many times faster than Integer.
+    /// Amounts nearly all are plain digits, few enough for one word, which reads them many times faster than Integer.
+    /// Nothing for any other text, which the general reading then accepts or refuses.
     static std::optional<Decimal> parseWord(std::string_view text, bool negative);
 
     struct Wide;
