@@ -5,18 +5,23 @@
 namespace zavo {
 namespace {
 
-QStringList extremeAmounts(const DataGridColumn &column, int rows)
+struct Extremes
 {
     Decimal lowest;
     Decimal highest;
-    for (int row = 0; row < rows; ++row) {
-        const Decimal amount = column.amount(row);
+
+    void take(const Decimal &amount)
+    {
         if (amount > highest)
             highest = amount;
         else if (amount.sign() < 0 && amount < lowest)
             lowest = amount;
     }
-    QStringList texts{column.format.text(lowest), column.format.text(highest)};
+};
+
+QStringList textsOf(const Extremes &extremes, const NumberFormat &format)
+{
+    QStringList texts{format.text(extremes.lowest), format.text(extremes.highest)};
     // Digits are equally wide, except that fonts move the ones of "11" together.
     for (QString &text : texts)
         text.replace(u'1', u'0');
@@ -61,10 +66,25 @@ QStringList DataGridModel::cells(int row) const
     return texts;
 }
 
-QStringList DataGridModel::longestTexts(int column) const
+QList<QStringList> DataGridModel::longestTexts() const
 {
-    const DataGridColumn &content = m_columns[column];
-    return content.amount ? extremeAmounts(content, m_rows) : textsWithMostLetters(content, m_rows);
+    QList<QStringList> texts(m_columns.size());
+    QList<qsizetype> amountColumns;
+    for (qsizetype column = 0; column < m_columns.size(); ++column) {
+        if (m_columns[column].amount)
+            amountColumns.append(column);
+        else
+            texts[column] = textsWithMostLetters(m_columns[column], m_rows);
+    }
+    // Row by row: the amounts of a row lie together, and a column's are spread over all rows.
+    QList<Extremes> extremes(amountColumns.size());
+    for (int row = 0; row < m_rows; ++row) {
+        for (qsizetype index = 0; index < amountColumns.size(); ++index)
+            extremes[index].take(m_columns[amountColumns[index]].amount(row));
+    }
+    for (qsizetype index = 0; index < amountColumns.size(); ++index)
+        texts[amountColumns[index]] = textsOf(extremes[index], m_columns[amountColumns[index]].format);
+    return texts;
 }
 
 QVariant DataGridModel::data(const QModelIndex &index, int role) const

@@ -36,8 +36,8 @@ public:
 
     const QList<DataGridColumn> &columns() const { return m_columns; }
     QStringList cells(int row) const;
-    /// A few texts of the column, the widest among them, found without formatting or measuring the rest.
-    QStringList longestTexts(int column) const;
+    /// For each column a few of its texts, the widest among them, found without formatting or measuring the rest.
+    QList<QStringList> longestTexts() const;
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
     QVariant data(const QModelIndex &index, int role) const override;

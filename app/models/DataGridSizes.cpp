@@ -45,9 +45,10 @@ void DataGridSizes::measure(const DataGridModel &model, qreal density)
 
     if (m_columns.size() != model.columns().size())
         m_columns = QList<Column>(model.columns().size());
+    const QList<QStringList> longestTexts = model.longestTexts();
     for (int index = 0; index < count(); ++index) {
         const DataGridColumn &source = model.columns()[index];
-        const QStringList texts = model.longestTexts(index);
+        const QStringList &texts = longestTexts[index];
         const int caption = widthFor({source.caption}, captionMetrics);
 
         Column &column = m_columns[index];
