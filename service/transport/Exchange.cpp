@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace zavo {
@@ -82,14 +83,22 @@ bool Exchange::receive()
         return false;
     }
 
+    QByteArray &body = m_response.body;
+    // Room for the announced length, so that a large body is neither copied as it grows nor when it is read.
+    if (body.capacity() == 0) {
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        body.reserve(std::clamp<qint64>(announced, 0, HttpClient::maxBodySize) + Response::readerRoom);
+    }
     // Piece by piece, because reading unpacks: a few kilobytes received may be far more than the limit.
     constexpr qint64 pieceSize = 64 * 1024;
     while (m_reply->isOpen() && m_reply->bytesAvailable() > 0) {
-        const QByteArray piece = m_reply->read(pieceSize);
-        if (piece.isEmpty())
+        const qsizetype had = body.size();
+        body.resize(had + std::min(pieceSize, m_reply->bytesAvailable()));
+        const qint64 count = m_reply->read(body.data() + had, body.size() - had);
+        body.resize(had + std::max<qint64>(count, 0));
+        if (count <= 0)
             break;
-        m_response.body += piece;
-        if (m_response.body.size() > HttpClient::maxBodySize) {
+        if (body.size() > HttpClient::maxBodySize) {
             settle(Lang::ReplyTooLong().arg(HttpClient::maxBodySize));
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "service/Resources/Lang.h"
 #include "service/transport/Failure.h"
+#include "service/transport/Response.h"
 
 #include <algorithm>
 #include <optional>
@@ -132,6 +133,8 @@ void Document::read(const QByteArray &text, const std::function<void(od::value)>
     }
 }
 
+static_assert(Response::readerRoom >= qsizetype(simdjson::SIMDJSON_PADDING));
+
 void Document::parse(const QByteArray &text, const std::function<void(od::value)> &visit)
 {
     // In an array of its own, a lone scalar is a value like any other.
@@ -139,7 +142,7 @@ void Document::parse(const QByteArray &text, const std::function<void(od::value)
     const bool isObject = content.startsWith('{') && content.endsWith('}');
     m_text = isObject ? text : '[' + text + ']';
 
-    // simdjson reads beyond the end. A body that grew piece by piece nearly always has the room, and is not copied.
+    // simdjson reads beyond the end. A body from the network has the room, and is not copied.
     const qsizetype padded = m_text.size() + qsizetype(simdjson::SIMDJSON_PADDING);
     if (m_text.size() + m_text.data_ptr().freeSpaceAtEnd() < padded)
         m_text.reserve(padded);

@@ -8,6 +8,9 @@ namespace zavo {
 /// The server's answer. The body of a failure status is not kept.
 struct Response
 {
+    /// How far past the end of a body a reader of JSON may look. A body with this much spare room is read in place.
+    static constexpr qsizetype readerRoom = 64;
+
     int status = 0;
     QByteArray contentType;
     QByteArray body;
