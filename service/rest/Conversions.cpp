@@ -1,9 +1,13 @@
 #include "service/rest/Conversions.h"
 
 #include "service/Resources/Lang.h"
+#include "service/transport/Background.h"
 #include "service/transport/DateText.h"
 #include "service/transport/Failure.h"
 
+#include <algorithm>
+#include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -168,13 +172,48 @@ void readGrid(const Table &table, int months, const QLocale &language, Grid &gri
         grid.textHeaders.append(grid.textHeaders.size() < 2 ? column : monthHeader(column, language));
     }
 
-    table.appendTo(grid.rows, [&](const Row &row) {
-        GridRow record{row.at(0).text(), row.at(1).text()};
-        record.Periods.reserve(months);
-        for (int month = 0; month < months; ++month)
-            record.Periods.append(row.at(grid.firstPeriodColumn + month).toDecimal());
-        return record;
+    // The rows and their texts first, on this thread: the program's threads share one heap, and would wait for it.
+    using Failed = std::optional<std::pair<std::size_t, std::exception_ptr>>; ///< At a row of the table.
+    const qsizetype before = grid.rows.size();
+    Failed failure;
+    try {
+        table.appendTo(grid.rows, [&](const Row &row) {
+            return GridRow{row.at(0).text(), row.at(1).text(), QList<Decimal>(months)};
+        });
+    } catch (...) {
+        failure.emplace(std::size_t(grid.rows.size() - before), std::current_exception());
+    }
+
+    // Then the amounts, which take most of the time, a stretch of rows a thread. They need no memory of their own.
+    constexpr std::size_t leastStretch = 500;
+    const std::size_t made = std::size_t(grid.rows.size() - before);
+    const int stretches = int(std::max<std::size_t>(1, made / leastStretch));
+    const auto rowAt = [&](int stretch) { return made * std::size_t(stretch) / std::size_t(stretches); };
+    std::vector<Failed> failures(stretches);
+    GridRow *records = grid.rows.data() + before;
+    inParallel(stretches, [&](int stretch) {
+        std::size_t index = rowAt(stretch);
+        try {
+            for (; index < rowAt(stretch + 1); ++index) {
+                const Row row = table.row(index);
+                Decimal *periods = records[index].Periods.data();
+                for (int month = 0; month < months; ++month)
+                    periods[month] = row.at(grid.firstPeriodColumn + month).toDecimal();
+            }
+        } catch (...) {
+            failures[stretch].emplace(index, std::current_exception());
+        }
     });
+
+    // As row by row: the rows before the first that cannot be read are kept.
+    for (auto &stretchFailure : failures) {
+        if (stretchFailure && (!failure || stretchFailure->first < failure->first))
+            failure = std::move(stretchFailure);
+    }
+    if (failure) {
+        grid.rows.resize(before + qsizetype(failure->first));
+        std::rethrow_exception(failure->second);
+    }
 }
 
 ZAVOGraph toGraphPoint(const Row &row)

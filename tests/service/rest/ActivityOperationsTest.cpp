@@ -101,6 +101,15 @@ TEST_F(ActivityTest, ABadGridEndsInTheErrorRow)
     EXPECT_EQ(namesOf(gridRow(11)), "Error");
     EXPECT_EQ(namesOf(gridRow(12).replace("2021-02", "Total")), "Error");
     EXPECT_EQ(fields(session.ColumnIDHeaders, session.ColumnTextHeaders), "z;a;2021-03;Total|z;a;Mar-21");
+
+    // A long grid is read a stretch of rows at a time, and the first bad row counts, whichever stretch is done first.
+    QByteArrayList rows(1800, gridRow(12));
+    rows[1000].replace(":12}", ":null}");
+    rows[1500].replace(":12}", ":null}");
+    rows[1200].replace(R"("a":" Name")", R"("a":[1])");
+    EXPECT_EQ(namesOf(rows.join(',')), QStringList(1000, " Name").join(';') + ";Error");
+    rows[1000] = gridRow(12);
+    EXPECT_EQ(namesOf(rows.join(',')), QStringList(1200, " Name").join(';') + ";Error");
 }
 
 TEST_F(ActivityTest, DrillDownSpeaksTheSessionsLanguageAndKeepsLinesBeforeAnError)
