@@ -1,6 +1,9 @@
 #include "app/models/DataGridModel.h"
 
+#include "service/transport/Background.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace zavo {
 namespace {
@@ -16,6 +19,12 @@ struct Extremes
             highest = amount;
         else if (amount.sign() < 0 && amount < lowest)
             lowest = amount;
+    }
+
+    void take(const Extremes &other)
+    {
+        take(other.highest);
+        take(other.lowest);
     }
 };
 
@@ -76,14 +85,22 @@ QList<QStringList> DataGridModel::longestTexts() const
         else
             texts[column] = textsWithMostLetters(m_columns[column], m_rows);
     }
-    // Row by row: the amounts of a row lie together, and a column's are spread over all rows.
-    QList<Extremes> extremes(amountColumns.size());
-    for (int row = 0; row < m_rows; ++row) {
-        for (qsizetype index = 0; index < amountColumns.size(); ++index)
-            extremes[index].take(m_columns[amountColumns[index]].amount(row));
+    // Row by row, since the amounts of a row lie together, and a stretch of rows a thread.
+    constexpr int leastStretch = 500;
+    const int stretches = std::max(1, m_rows / leastStretch);
+    std::vector<std::vector<Extremes>> found(stretches, std::vector<Extremes>(amountColumns.size()));
+    inParallel(stretches, [&](int stretch) {
+        std::vector<Extremes> &extremes = found[stretch];
+        for (int row = m_rows * stretch / stretches; row < m_rows * (stretch + 1) / stretches; ++row) {
+            for (qsizetype index = 0; index < amountColumns.size(); ++index)
+                extremes[index].take(m_columns[amountColumns[index]].amount(row));
+        }
+    });
+    for (qsizetype index = 0; index < amountColumns.size(); ++index) {
+        for (int stretch = 1; stretch < stretches; ++stretch)
+            found[0][index].take(found[stretch][index]);
+        texts[amountColumns[index]] = textsOf(found[0][index], m_columns[amountColumns[index]].format);
     }
-    for (qsizetype index = 0; index < amountColumns.size(); ++index)
-        texts[amountColumns[index]] = textsOf(extremes[index], m_columns[amountColumns[index]].format);
     return texts;
 }
 

@@ -10,7 +10,8 @@
 
 namespace zavo {
 
-/// A column of texts or of amounts: it has one of the two functions, which take a row.
+/// A column of texts or of amounts: it has one of the two functions, which take a row. Several threads may call them
+/// at once.
 struct DataGridColumn
 {
     QString caption;
