@@ -83,21 +83,31 @@ bool Exchange::receive()
         return false;
     }
 
-    QByteArray &body = m_response.body;
-    // Room for the announced length, so that a large body is neither copied as it grows nor when it is read.
-    if (body.capacity() == 0) {
-        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        body.reserve(std::clamp<qint64>(announced, 0, HttpClient::maxBodySize) + Response::readerRoom);
-    }
     // Piece by piece, because reading unpacks: a few kilobytes received may be far more than the limit.
     constexpr qint64 pieceSize = 64 * 1024;
+    QByteArray &body = m_response.body;
+    // A large body goes into room for its announced length, so that it is neither copied as it grows nor when it is
+    // read.
+    if (body.capacity() == 0) {
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > pieceSize)
+            body.reserve(std::min(announced, qint64(HttpClient::maxBodySize)) + Response::readerRoom);
+    }
     while (m_reply->isOpen() && m_reply->bytesAvailable() > 0) {
-        const qsizetype had = body.size();
-        body.resize(had + std::min(pieceSize, m_reply->bytesAvailable()));
-        const qint64 count = m_reply->read(body.data() + had, body.size() - had);
-        body.resize(had + std::max<qint64>(count, 0));
-        if (count <= 0)
-            break;
+        const qint64 wanted = std::min(pieceSize, m_reply->bytesAvailable());
+        if (body.capacity() - body.size() >= wanted) {
+            const qsizetype had = body.size();
+            body.resize(had + wanted);
+            const qint64 count = m_reply->read(body.data() + had, wanted);
+            body.resize(had + std::max<qint64>(count, 0));
+            if (count <= 0)
+                break;
+        } else {
+            const QByteArray piece = m_reply->read(pieceSize);
+            if (piece.isEmpty())
+                break;
+            body += piece;
+        }
         if (body.size() > HttpClient::maxBodySize) {
             settle(Lang::ReplyTooLong().arg(HttpClient::maxBodySize));
             return false;
