@@ -1,9 +1,9 @@
 #include "app/shell/ViewHost.h"
 
-#include "app/shell/ReleaseLater.h"
-
 #include <QQmlComponent>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 namespace zavo {
 
@@ -21,7 +21,20 @@ void ViewHost::show(const std::vector<Subject> &subjects)
         views.push_back(viewOf(subject));
 
     QQuickItem *const previous = front();
-    releaseLater(this, std::make_shared<decltype(views)>(std::exchange(m_views, std::move(views))));
+    const bool dropsAView =
+        std::ranges::any_of(m_views, [&](const auto &view) { return !std::ranges::count(views, view); });
+    auto left = std::make_shared<decltype(views)>(std::exchange(m_views, std::move(views)));
+    // Not at once: what removes a view is often one of its own handlers.
+    QMetaObject::invokeMethod(
+        this,
+        [this, left, dropsAView] {
+            left->clear();
+            // A page's markup leaves the script engine a megabyte of garbage. Taken now, while nothing else is being
+            // built, that memory is back before the next page needs it, rather than when the engine next runs short.
+            if (dropsAView)
+                qmlEngine(this)->collectGarbage();
+        },
+        Qt::QueuedConnection);
     if (previous == front())
         return;
 

@@ -41,6 +41,11 @@ Rectangle {
         readonly property real step: height / Math.max(1, root.model.ticks.length - 1)
         readonly property real monthWidth: width / Math.max(1, root.model.thisYear.length)
 
+        // Drawn in software, every opaque item is cut out of those behind it: four dozen columns of differing heights
+        // would make the background's clip hundreds of rectangles, some 3 MB of spans each time the chart is drawn.
+        // Short of opaque by less than a step of colour, the columns draw as before.
+        opacity: 0.999
+
         anchors {
             left: values.right; leftMargin: 6; right: parent.right; rightMargin: 25
             top: parent.top; topMargin: 18; bottom: months.top; bottomMargin: 9
