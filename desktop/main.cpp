@@ -74,8 +74,9 @@ int refuseToStart(const QString &reason)
 int main(int argc, char **argv)
 {
 #ifdef __GLIBC__
-    // A heap a thread would keep what the few helper threads once needed.
-    mallopt(M_ARENA_MAX, 1);
+    // At start the QML loader and the warm-up allocate without pause beside the UI thread: on one heap they would
+    // mostly wait for its lock. A heap for every thread would keep what the other helper threads once needed.
+    mallopt(M_ARENA_MAX, 3);
 #endif
     QCoreApplication::setApplicationName("ZavoDesk");
     QCoreApplication::setApplicationVersion(ZAVO_VERSION);
