@@ -76,17 +76,23 @@ void App::showFirstPage()
 
 void App::showInitialCarouselPage()
 {
-    m_shell.navigation().setRoot(std::make_shared<IntroCarouselPage>(m_context));
+    setRoot(std::make_shared<IntroCarouselPage>(m_context));
 }
 
 void App::showLoginPage(bool isTrySilentLogin)
 {
-    m_shell.navigation().setRoot(std::make_shared<LoginPage>(m_context, isTrySilentLogin));
+    setRoot(std::make_shared<LoginPage>(m_context, isTrySilentLogin));
 }
 
 void App::showTabPage()
 {
-    m_shell.navigation().setRoot(std::make_shared<MainPage1>(m_context));
+    setRoot(std::make_shared<MainPage1>(m_context));
+}
+
+void App::setRoot(std::shared_ptr<Page> page)
+{
+    m_shell.makeWindowFor(*page);
+    m_shell.navigation().setRoot(std::move(page));
 }
 
 void App::replaceWithLogin(Page *page)

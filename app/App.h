@@ -46,6 +46,7 @@ public:
 
 private:
     void showFirstPage();
+    void setRoot(std::shared_ptr<Page> page);
     QCoro::Task<> openAnalysis(Subject subject);
 
     template<typename PageType, typename... Arguments>

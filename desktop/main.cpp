@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -45,11 +46,26 @@ bool hasTerminal()
 }
 
 /// What Qt would otherwise load at the first text and the first picture, done while it loads its QML modules. The
-/// pictures are all drawings: asking for every format would load plugins that are never used.
-void warmUp()
+/// pictures are all drawings: asking for every format would load plugins that are never used. It also draws the
+/// window's icon at the sizes that a window manager takes, which the UI thread would otherwise draw at the first show.
+QList<QImage> warmUp()
 {
     QFontMetrics(QFont()).height();
-    QImageReader(":/ZavoDesk/Images/app_icon.svg").canRead();
+    QList<QImage> icon;
+    for (const int side : {16, 32, 64, 128}) {
+        QImageReader reader(":/ZavoDesk/Images/app_icon.svg");
+        reader.setScaledSize({side, side});
+        icon.append(reader.read());
+    }
+    return icon;
+}
+
+QIcon iconOf(const QList<QImage> &sizes)
+{
+    QIcon icon;
+    for (const QImage &size : sizes)
+        icon.addPixmap(QPixmap::fromImage(size));
+    return icon;
 }
 
 int refuseToStart(const QString &reason)
@@ -74,8 +90,9 @@ int refuseToStart(const QString &reason)
 int main(int argc, char **argv)
 {
 #ifdef __GLIBC__
-    // A heap a thread would keep what the few helper threads once needed.
-    mallopt(M_ARENA_MAX, 1);
+    // At start the QML loader and the warm-up allocate without pause beside the UI thread: on one heap they would
+    // mostly wait for its lock. A heap for every thread would keep what the other helper threads once needed.
+    mallopt(M_ARENA_MAX, 3);
 #endif
     QCoreApplication::setApplicationName("ZavoDesk");
     QCoreApplication::setApplicationVersion(ZAVO_VERSION);
@@ -98,9 +115,9 @@ int main(int argc, char **argv)
         if (!hasDisplay())
             return refuseToStart("There is no display to open the window on.");
 
-        const auto warmingUp = std::async(std::launch::async, warmUp);
-        QGuiApplication::setWindowIcon(QIcon(":/ZavoDesk/Images/app_icon.svg"));
+        auto warmingUp = std::async(std::launch::async, warmUp);
         zavo::DesktopApp desktop(settings);
+        QGuiApplication::setWindowIcon(iconOf(warmingUp.get()));
         desktop.OnLaunched();
         return QCoreApplication::exec();
     } catch (const zavo::Error &error) {

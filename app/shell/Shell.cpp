@@ -6,6 +6,14 @@
 #include <QQmlComponent>
 
 namespace zavo {
+namespace {
+
+QUrl windowUrl()
+{
+    return markupUrl("shell/MainWindow");
+}
+
+} // namespace
 
 Shell::Shell(const Platform &platform)
     : m_dialogs(m_popups, platform)
@@ -14,15 +22,8 @@ Shell::Shell(const Platform &platform)
 {
     completeAccessibleItems();
     m_engine.addImportPath("qrc:/");
-    QQmlComponent component(&m_engine, markupUrl("shell/MainWindow"));
-    m_window.reset(
-        qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"shell", QVariant::fromValue(this)}})));
-    if (!m_window)
-        throw Error("The window could not be built: " + component.errorString());
-
-    m_pageHost = m_window->findChild<ViewHost *>("pageHost");
-    m_popupHost = m_window->findChild<ViewHost *>("popupHost");
-    m_window->installEventFilter(this);
+    // The loader thread compiles the window while this one goes on to the first page.
+    m_windowMarkup.loadUrl(windowUrl(), QQmlComponent::Asynchronous);
     connect(&m_navigation, &Navigation::pagesChanged, this, &Shell::showPages);
     connect(&m_popups, &PopupPagesHelper::currentChanged, this, &Shell::showPopup);
 
@@ -40,7 +41,38 @@ Shell::Shell(const Platform &platform)
 
 Shell::~Shell()
 {
-    m_window->removeEventFilter(this);
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+QQuickWindow &Shell::window()
+{
+    if (!m_window)
+        buildWindow();
+    return *m_window;
+}
+
+void Shell::makeWindowFor(const Page &first)
+{
+    if (m_window)
+        return;
+    // The loader thread compiles it while this one makes the window.
+    m_firstPageMarkup.loadUrl(first.markup(), QQmlComponent::Asynchronous);
+    buildWindow();
+}
+
+void Shell::buildWindow()
+{
+    // It takes what the loader thread has compiled so far, and waits for the rest.
+    QQmlComponent component(&m_engine, windowUrl());
+    m_window.reset(
+        qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"shell", QVariant::fromValue(this)}})));
+    if (!m_window)
+        throw Error("The window could not be built: " + component.errorString());
+
+    m_pageHost = m_window->findChild<ViewHost *>("pageHost");
+    m_popupHost = m_window->findChild<ViewHost *>("popupHost");
+    m_window->installEventFilter(this);
 }
 
 void Shell::shutDown()
@@ -82,11 +114,13 @@ void Shell::showPages()
     std::vector<ViewHost::Subject> subjects;
     for (const auto &page : m_navigation.pages())
         subjects.push_back({page, page->markup()});
+    window(); // Made already, unless the pages came before makeWindowFor().
     m_pageHost->show(subjects);
 }
 
 void Shell::showPopup()
 {
+    window();
     if (const auto popup = m_popups.current()) {
         popup->origin = pointOfInterest();
         m_popupHost->show({{popup, popup->markup()}});

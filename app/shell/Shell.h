@@ -8,6 +8,7 @@
 #include "app/shell/ViewHost.h"
 
 #include <QPointF>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -35,7 +36,10 @@ public:
     PopupPagesHelper &popups() { return m_popups; }
     Dialogs &dialogs() { return m_dialogs; }
     Handlers &handlers() { return m_handlers; }
-    QQuickWindow &window() { return *m_window; }
+    /// Made by makeWindowFor(), or else when it is first needed.
+    QQuickWindow &window();
+    /// Makes the window, unless it is made, and has the first page's markup compiled meanwhile.
+    void makeWindowFor(const Page &first);
 
     /// Takes the pages off and cancels all dialogs, now and later, so that the handlers can run out.
     void shutDown();
@@ -57,6 +61,7 @@ private:
     Busy *closing() { return &m_closing; }
     bool hasPopup() const { return m_popups.current() != nullptr; }
 
+    void buildWindow();
     void setKeyboardInUse(bool inUse);
     void showPages();
     void showPopup();
@@ -73,6 +78,8 @@ private:
     bool m_keyboardInUse = false;
 
     QQmlEngine m_engine;
+    QQmlComponent m_windowMarkup{&m_engine};
+    QQmlComponent m_firstPageMarkup{&m_engine};
     std::unique_ptr<QQuickWindow> m_window;
     ViewHost *m_pageHost = nullptr;
     ViewHost *m_popupHost = nullptr;

@@ -21,7 +21,8 @@ FocusScope {
 
             Icon {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 90
+                // Not a preferred height: the drawing would be read at the implicit one first.
+                implicitHeight: 90
                 Layout.topMargin: root.page.logoMargin
                 name: "ZavoDesk.Images.zavo_logo.png"
 
