@@ -45,11 +45,12 @@ bool hasTerminal()
 #endif
 }
 
-/// What Qt would otherwise load at the first text and the first picture, done while it loads its QML modules. The
-/// pictures are all drawings: asking for every format would load plugins that are never used. It also draws the
-/// window's icon at the sizes that a window manager takes, which the UI thread would otherwise draw at the first show.
+/// What Qt would otherwise load at the first text and the first picture, done while it loads its QML modules: Qt Quick
+/// asks for every image format at its first picture, which loads each format's plugin. It also draws the window's
+/// icon at the sizes that a window manager takes, which the UI thread would otherwise draw at the first show.
 QList<QImage> warmUp()
 {
+    QImageReader::supportedImageFormats();
     QFontMetrics(QFont()).height();
     QList<QImage> icon;
     for (const int side : {16, 32, 64, 128}) {
