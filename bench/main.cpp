@@ -1,3 +1,4 @@
+#include "app/shell/Heap.h"
 #include "bench/Benchmarks.h"
 #include "bench/EventClock.h"
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <set>
 #include <string>
 
 using namespace zavo::bench;
@@ -24,6 +26,10 @@ int main(int argc, char **argv)
         std::fputs("Usage: zavo-bench decode|search|index|start|memory|grid|leak|stall\n", stderr);
         return EXIT_FAILURE;
     }
+
+    // These run the program's pages in this process, so its heap is to behave as the program's does.
+    if (std::set<std::string>{"grid", "leak", "stall"}.contains(chosen->first))
+        zavo::tuneHeap();
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))

@@ -1,3 +1,4 @@
+#include "app/shell/Heap.h"
 #include "app/shell/Markup.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/Settings.h"
@@ -17,9 +18,6 @@
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
-#endif
-#ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 using namespace std::chrono_literals;
@@ -90,11 +88,7 @@ int refuseToStart(const QString &reason)
 
 int main(int argc, char **argv)
 {
-#ifdef __GLIBC__
-    // At start the QML loader and the warm-up allocate without pause beside the UI thread: on one heap they would
-    // mostly wait for its lock. A heap for every thread would keep what the other helper threads once needed.
-    mallopt(M_ARENA_MAX, 3);
-#endif
+    zavo::tuneHeap();
     QCoreApplication::setApplicationName("ZavoDesk");
     QCoreApplication::setApplicationVersion(ZAVO_VERSION);
     QGuiApplication::setDesktopFileName("zavodesk");
