@@ -86,18 +86,17 @@ QList<QStringList> DataGridModel::longestTexts() const
             texts[column] = textsWithMostLetters(m_columns[column], m_rows);
     }
     // Row by row, since the amounts of a row lie together, and a stretch of rows a thread.
-    constexpr int leastStretch = 500;
-    const int stretches = std::max(1, m_rows / leastStretch);
-    std::vector<std::vector<Extremes>> found(stretches, std::vector<Extremes>(amountColumns.size()));
-    inParallel(stretches, [&](int stretch) {
+    const Stretches stretches(m_rows, 500);
+    std::vector<std::vector<Extremes>> found(stretches.number, std::vector<Extremes>(amountColumns.size()));
+    inParallel(stretches.number, [&](int stretch) {
         std::vector<Extremes> &extremes = found[stretch];
-        for (int row = m_rows * stretch / stretches; row < m_rows * (stretch + 1) / stretches; ++row) {
+        for (auto row = int(stretches.first(stretch)); row < stretches.end(stretch); ++row) {
             for (qsizetype index = 0; index < amountColumns.size(); ++index)
                 extremes[index].take(m_columns[amountColumns[index]].amount(row));
         }
     });
     for (qsizetype index = 0; index < amountColumns.size(); ++index) {
-        for (int stretch = 1; stretch < stretches; ++stretch)
+        for (int stretch = 1; stretch < stretches.number; ++stretch)
             found[0][index].take(found[stretch][index]);
         texts[amountColumns[index]] = textsOf(found[0][index], m_columns[amountColumns[index]].format);
     }

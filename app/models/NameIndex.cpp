@@ -282,13 +282,12 @@ NameIndex::NameIndex(const QList<ListedName> &names)
         return;
     }
 
-    const qsizetype count = std::max<qsizetype>(1, (names.size() + namesAStretch - 1) / namesAStretch);
-    m_stretches.resize(size_t(count));
-    std::vector<QStringList> letters(static_cast<size_t>(count));
-    inParallel(int(count), [&](int number) {
-        const qsizetype first = names.size() * number / count;
-        const qsizetype end = names.size() * (number + 1) / count;
-        m_stretches[size_t(number)] = indexStretch(m_locale, names, first, end, letters[size_t(number)]);
+    const Stretches stretches(names.size(), namesAStretch);
+    m_stretches.resize(size_t(stretches.number));
+    std::vector<QStringList> letters(static_cast<size_t>(stretches.number));
+    inParallel(stretches.number, [&](int number) {
+        m_stretches[size_t(number)] =
+            indexStretch(m_locale, names, stretches.first(number), stretches.end(number), letters[size_t(number)]);
     });
 
     for (const QStringList &some : letters)

@@ -172,7 +172,7 @@ void readGrid(const Table &table, int months, const QLocale &language, Grid &gri
         grid.textHeaders.append(grid.textHeaders.size() < 2 ? column : monthHeader(column, language));
     }
 
-    // The rows and their texts first, on this thread: the program's threads share one heap, and would wait for it.
+    // The rows and their texts first, on this thread: the program's threads share few heaps, and would wait for them.
     using Failed = std::optional<std::pair<std::size_t, std::exception_ptr>>; ///< At a row of the table.
     const qsizetype before = grid.rows.size();
     Failed failure;
@@ -185,16 +185,13 @@ void readGrid(const Table &table, int months, const QLocale &language, Grid &gri
     }
 
     // Then the amounts, which take most of the time, a stretch of rows a thread. They need no memory of their own.
-    constexpr std::size_t leastStretch = 500;
-    const std::size_t made = std::size_t(grid.rows.size() - before);
-    const int stretches = int(std::max<std::size_t>(1, made / leastStretch));
-    const auto rowAt = [&](int stretch) { return made * std::size_t(stretch) / std::size_t(stretches); };
-    std::vector<Failed> failures(stretches);
+    const Stretches stretches(grid.rows.size() - before, 500);
+    std::vector<Failed> failures(stretches.number);
     GridRow *records = grid.rows.data() + before;
-    inParallel(stretches, [&](int stretch) {
-        std::size_t index = rowAt(stretch);
+    inParallel(stretches.number, [&](int stretch) {
+        auto index = std::size_t(stretches.first(stretch));
         try {
-            for (; index < rowAt(stretch + 1); ++index) {
+            for (; index < std::size_t(stretches.end(stretch)); ++index) {
                 const Row row = table.row(index);
                 Decimal *periods = records[index].Periods.data();
                 for (int month = 0; month < months; ++month)

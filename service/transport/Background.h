@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -33,5 +34,21 @@ QCoro::Task<Result> inBackground(Work work)
 /// Does part(0) to part(count - 1) on this thread and on as many of the pool's threads as are free, and returns when
 /// all are done or throws the first that a part threw. This thread starts at once, and the others join as they wake.
 void inParallel(int count, const std::function<void(int)> &part);
+
+/// Items split into stretches for inParallel(): as many as hold at least `least` items each, or one.
+struct Stretches
+{
+    Stretches(qsizetype items, qsizetype least)
+        : count(items)
+        , number(int(std::max<qsizetype>(1, items / least)))
+    {
+    }
+
+    qsizetype first(int stretch) const { return count * stretch / number; }
+    qsizetype end(int stretch) const { return first(stretch + 1); }
+
+    qsizetype count;
+    int number;
+};
 
 } // namespace zavo
