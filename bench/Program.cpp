@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace zavo::bench {
 namespace {
 
@@ -83,19 +85,22 @@ double memory()
     test::ServiceProxy service(sandbox.address());
     const WatchedDesktop desktop;
 
+    // Keys typed before the window takes them are lost, and from outside there is no telling which were: a sign-in
+    // that does not reach the main page is tried again in a fresh program.
     const auto onMainPage = [&] {
         constexpr auto customerNames = test::GET(5);
-        service.forgetCalls();
-        const Launch program(desktop, service.address(), pastTheIntroduction);
-        // Keys typed before the window is active are lost, and from outside there is no telling when it is.
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            desktop.start("xdotool", {"search", "--onlyvisible", "--name", "^ZavoDesk$", "windowfocus"})->finish();
+        for (int launch = 0; launch < 3; ++launch) {
+            service.forgetCalls();
+            const Launch program(desktop, service.address(), pastTheIntroduction);
+            desktop
+                .start("xdotool",
+                       {"search", "--sync", "--onlyvisible", "--name", "^ZavoDesk$", "windowfocus", "--sync"})
+                ->finish();
             desktop.type("demo@example.com\ndemo\n");
-            if (QTest::qWaitFor([&] { return !service.calls().isEmpty(); }, 5000))
-                break;
+            if (QTest::qWaitFor([&] { return !service.calls(customerNames).isEmpty(); }, 10'000))
+                return program.peakMegabytes();
         }
-        waitUntil([&] { return !service.calls(customerNames).isEmpty(); }, "The main page never opened.");
-        return program.peakMegabytes();
+        throw std::runtime_error("The main page never opened.");
     };
     return compare("memory", "MB", 3, onMainPage, [&] { return Launch(desktop).peakMegabytes(); });
 }
