@@ -141,6 +141,7 @@ void Document::parse(const QByteArray &text, const std::function<void(od::value)
     const QByteArrayView content = QByteArrayView(text).trimmed();
     const bool isObject = content.startsWith('{') && content.endsWith('}');
     m_text = isObject ? text : '[' + text + ']';
+    m_kept.clear();
 
     // simdjson reads beyond the end. A body from the network has the room, and is not copied.
     const qsizetype padded = m_text.size() + qsizetype(simdjson::SIMDJSON_PADDING);
@@ -154,6 +155,26 @@ void Document::parse(const QByteArray &text, const std::function<void(od::value)
         visitOnlyElement(document, visit);
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
         refuse(Lang::JsonTrailing());
+}
+
+void Pieces::read(std::string_view piece, const std::function<void(od::value)> &visit)
+{
+    // What follows the piece in the document's text serves as its padding.
+    const char *const end = m_document.m_text.constData() + m_document.m_text.size();
+    const auto room = std::size_t(end - piece.data()) + simdjson::SIMDJSON_PADDING;
+    od::document document = m_parser.iterate(piece.data(), piece.size(), room);
+    visit(document.get_value());
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+        refuse(Lang::JsonTrailing());
+}
+
+std::string_view Pieces::kept(std::string_view text)
+{
+    const std::less_equal<const char *> notAfter;
+    const char *const start = m_document.m_text.constData();
+    if (notAfter(start, text.data()) && notAfter(text.data() + text.size(), start + m_document.m_text.size()))
+        return text;
+    return m_kept.emplace_back(text);
 }
 
 Scalar readValue(od::value value, int depth)

@@ -7,6 +7,8 @@
 #include <simdjson.h>
 
 #include <functional>
+#include <list>
+#include <string>
 #include <string_view>
 
 namespace zavo::json {
@@ -30,11 +32,44 @@ public:
     /// more from the start: what it kept of the first call is no longer valid.
     void read(const QByteArray &text, const std::function<void(od::value)> &visit);
 
+    /// The size of the text that is being read.
+    qsizetype size() const { return m_text.size(); }
+    /// Keeps the texts that Pieces copied, for as long as what was read refers to them.
+    void keep(std::list<std::string> texts) { m_kept.splice(m_kept.end(), texts); }
+
 private:
+    friend class Pieces;
+
     void parse(const QByteArray &text, const std::function<void(od::value)> &visit);
 
     QByteArray m_text;
     od::parser m_parser;
+    std::list<std::string> m_kept;
+};
+
+/// Reads values that lie whole in the text of a document that is being read, each apart from the rest, so that
+/// several threads may share the reading: one of these a thread.
+class Pieces
+{
+public:
+    explicit Pieces(const Document &document)
+        : m_document(document)
+    {
+    }
+
+    /// Hands the piece's one value to the visitor. Call it only inside the visit of Document::read, which turns the
+    /// errors of simdjson that this throws into an Error, or mends the text and visits again.
+    void read(std::string_view piece, const std::function<void(od::value)> &visit);
+    /// The text itself when it lies in the document's text. Else it was unescaped into the parser's room, which the
+    /// next piece takes again, and this gives a copy that lasts as long as the document once it has taken what this
+    /// kept.
+    std::string_view kept(std::string_view text);
+    std::list<std::string> takeKept() { return std::move(m_kept); }
+
+private:
+    const Document &m_document;
+    od::parser m_parser;
+    std::list<std::string> m_kept;
 };
 
 /// Checks the value. An array or object is checked to its end and given as Nested.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 
 namespace zavo::test {
 
@@ -78,6 +79,76 @@ TEST(Reply, ABadStringSpoilsOnlyItself)
         EXPECT_NO_THROW(indentedJson(body)) << json;
     }
     EXPECT_THROW(Reply(R"({"Table":[{"n":"\ud83d\x"}]})"), Error);
+}
+
+/// A reply long enough that its rows are read on several threads, with the given rows in place of plain ones.
+QByteArray longReply(const std::map<int, QByteArray> &special = {})
+{
+    constexpr int rows = 12'000;
+    QByteArrayList texts;
+    for (int row = 0; row < rows; ++row) {
+        texts.append(special.contains(row) ? special.at(row)
+                                           : R"({"n":)" + QByteArray::number(row) + R"(,"s":"plain text","f":null})");
+    }
+    return R"({"Table":[)" + texts.join(',') + "]}";
+}
+
+TEST(Reply, ReadsALongTableAsAShortOne)
+{
+    const Reply reply(longReply({{3, R"({"n":3,"s":"esc\u0061ped","f":1})"},
+                                 {7'000, R"({"\u006e":7000,"s":"k\u00e9","late":"new","f":2})"},
+                                 {7'001, R"({"s":"no n","f":3})"},
+                                 {11'999, R"({"f":4,"n":11999,"s":"last"})"}}));
+    const Table &table = reply.table();
+
+    ASSERT_EQ(table.rowCount(), 12'000U);
+    EXPECT_EQ(table.columnNames().join(','), "n,s,f,late");
+    for (const std::size_t row : {0U, 1U, 3U, 250U, 6'999U, 7'000U, 7'001U, 7'002U, 11'999U}) {
+        const Row cells = table.row(row);
+        const QString expected = row == 3        ? "escaped"
+                                 : row == 7'000  ? "ké"
+                                 : row == 7'001  ? "no n"
+                                 : row == 11'999 ? "last"
+                                                 : "plain text";
+        EXPECT_EQ(cells["s"].text(), expected) << row;
+        EXPECT_EQ(cells["n"].text(), row == 7'001 ? "" : QString::number(row)) << row;
+        EXPECT_EQ(cells["late"].text(), row == 7'000 ? "new" : "") << row;
+    }
+    EXPECT_EQ(table.row(11'999).at(2).text(), "4");
+}
+
+TEST(Reply, ALongTableFailsWhereAShortOneWould)
+{
+    const auto messageOf = [](const QByteArray &body) {
+        try {
+            Reply{body};
+        } catch (const Error &error) {
+            return error.message();
+        }
+        return QString();
+    };
+    // Each fault alone; and the first of two, where the later one lies between the rows.
+    for (const auto &[row, fault] : {std::pair{11'000, R"({"n":1x})"},
+                                     {11'000, R"({"n":"\x"})"},
+                                     {11'000, R"({"n" 1})"},
+                                     {11'000, R"({"n":[1}})"},
+                                     {11'000, R"(1x)"},
+                                     {10, R"({"n":1x})"}}) {
+        QByteArray body = longReply({{row, fault}});
+        if (row == 10)
+            body.replace(R"(,{"n":11000,)", R"( {"n":11000,)");
+        const QString expected = messageOf(R"({"Table":[)" + QByteArray(fault) + "]}");
+        ASSERT_FALSE(expected.isEmpty()) << fault;
+        EXPECT_EQ(messageOf(body), expected) << fault << " in row " << row;
+    }
+}
+
+TEST(Reply, ABadStringInALongTableSpoilsOnlyItself)
+{
+    const Reply reply(longReply({{9'000, R"({"n":"\ud83d x"})"}, {9'001, "{\"n\":\"a\xFF\"}"}}));
+    EXPECT_EQ(reply.table().row(9'000)["n"].text(), "\uFFFD x");
+    EXPECT_EQ(reply.table().row(9'001)["n"].text(), "a\uFFFD");
+    EXPECT_EQ(reply.table().row(9'002)["n"].text(), "9002");
 }
 
 TEST(Reply, IndentsWithOrderAndDigitsKept)
