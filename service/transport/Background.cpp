@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -65,6 +66,60 @@ void inParallel(int count, const std::function<void(int)> &part)
     parts->finished.wait(lock, [&] { return parts->unfinished == 0; });
     if (parts->error)
         std::rethrow_exception(parts->error);
+}
+
+/// What a relay and the pool's threads share. A thread may only wake when all is done, and still reads it.
+struct Relay::Shared
+{
+    /// Does the next part that nobody has taken yet, if there is one.
+    bool takeOne()
+    {
+        std::function<void()> part;
+        {
+            const std::scoped_lock lock(mutex);
+            if (taken == parts.size())
+                return false;
+            part = std::move(parts[taken++]);
+        }
+        part();
+        const std::scoped_lock lock(mutex);
+        if (++finished == parts.size())
+            done.notify_all();
+        return true;
+    }
+
+    std::mutex mutex;
+    std::condition_variable done;
+    std::deque<std::function<void()>> parts;
+    std::size_t taken = 0;
+    std::size_t finished = 0;
+};
+
+Relay::Relay()
+    : m_shared(std::make_shared<Shared>())
+{
+}
+
+Relay::~Relay()
+{
+    wait();
+}
+
+void Relay::add(std::function<void()> part)
+{
+    {
+        const std::scoped_lock lock(m_shared->mutex);
+        m_shared->parts.push_back(std::move(part));
+    }
+    QThreadPool::globalInstance()->start([shared = m_shared] { shared->takeOne(); });
+}
+
+void Relay::wait()
+{
+    while (m_shared->takeOne()) {
+    }
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->done.wait(lock, [this] { return m_shared->finished == m_shared->parts.size(); });
 }
 
 } // namespace zavo

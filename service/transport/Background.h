@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -34,6 +35,25 @@ QCoro::Task<Result> inBackground(Work work)
 /// Does part(0) to part(count - 1) on this thread and on as many of the pool's threads as are free, and returns when
 /// all are done or throws the first that a part threw. This thread starts at once, and the others join as they wake.
 void inParallel(int count, const std::function<void(int)> &part);
+
+/// Does parts that become known one at a time: each is offered to the pool's threads as it is added, and wait() does
+/// on this thread those that no other has taken yet, and returns when all are done. A part must not throw.
+class Relay
+{
+public:
+    Relay();
+    /// Waits.
+    ~Relay();
+    Relay(const Relay &) = delete;
+    Relay &operator=(const Relay &) = delete;
+
+    void add(std::function<void()> part);
+    void wait();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
 
 /// Items split into stretches for inParallel(): as many as hold at least `least` items each, or one.
 struct Stretches

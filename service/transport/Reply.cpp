@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <exception>
 #include <list>
 #include <optional>
@@ -37,69 +38,115 @@ void readRow(od::value row, AddCell addCell)
     }
 }
 
-/// One thread's rows, read apart from the table.
-struct Stretch
+/// Reads a long table's rows as the reading of the document finds them: the first on this thread, to name the
+/// columns, and then a stretch of rows a thread.
+class RowReader
 {
-    Table::Part part;
-    std::list<std::string> kept;
-    std::exception_ptr error;
-    bool lacksColumn = false; ///< Then the table must read these rows itself.
+public:
+    RowReader(json::Document &document, Table &table)
+        : m_document(document)
+        , m_table(table)
+        , m_pieces(document)
+    {
+    }
+
+    /// The text of the next row, an object in the document.
+    void add(std::string_view row);
+    /// Adds the rows to the table as if read in order: the first fault counts, and from a new column on the table
+    /// reads the rest itself.
+    void finish();
+
+private:
+    /// Rows read apart from the table.
+    struct Stretch
+    {
+        std::vector<std::string_view> rows;
+        Table::Part part;
+        std::list<std::string> kept;
+        std::exception_ptr error;
+        bool lacksColumn = false; ///< Then the table must read these rows itself.
+    };
+
+    void readInTable(std::string_view row);
+    void handOn();
+    static void read(Stretch &stretch, const json::Document &document, const Table &table);
+
+    json::Document &m_document;
+    Table &m_table;
+    json::Pieces m_pieces;
+    bool m_hasFirst = false;
+    std::vector<std::string_view> m_gathered;
+    std::deque<Stretch> m_stretches; ///< Its items stay in place as it grows, for the threads that read them.
+    Relay m_relay;                   ///< Last, so that it waits for the threads before the rest goes.
 };
 
-/// Reads the rows on several threads, and adds them in order. Each row is the text of an object in the document.
-void readRows(const std::vector<std::string_view> &rows, json::Document &document, Table &table)
+void RowReader::add(std::string_view row)
+{
+    if (!std::exchange(m_hasFirst, true))
+        return readInTable(row);
+    m_gathered.push_back(row);
+    if (qsizetype(m_gathered.size()) == rowsAPart)
+        handOn();
+}
+
+void RowReader::finish()
+{
+    if (!m_gathered.empty())
+        handOn();
+    m_relay.wait();
+
+    auto stretch = m_stretches.begin();
+    for (; stretch != m_stretches.end() && !stretch->lacksColumn; ++stretch) {
+        if (stretch->error)
+            std::rethrow_exception(stretch->error);
+        m_table.append(std::move(stretch->part));
+        m_document.keep(std::move(stretch->kept));
+    }
+    for (; stretch != m_stretches.end(); ++stretch) {
+        for (const std::string_view row : stretch->rows)
+            readInTable(row);
+    }
+    m_document.keep(m_pieces.takeKept());
+}
+
+void RowReader::readInTable(std::string_view row)
+{
+    m_pieces.read(row, [&](od::value object) {
+        m_table.startRow();
+        readRow(object, [&](std::string_view column, Cell::Kind kind, std::string_view content) {
+            m_table.addCell(m_pieces.kept(column), kind, m_pieces.kept(content));
+        });
+    });
+}
+
+void RowReader::handOn()
+{
+    Stretch &stretch = m_stretches.emplace_back();
+    stretch.rows = std::exchange(m_gathered, {});
+    // Its room is taken here: on this thread's heap, a long grid's next reply finds it again.
+    stretch.part.reserve(stretch.rows.size(), m_table.columnCount());
+    m_relay.add([&stretch, &document = m_document, &table = m_table] { read(stretch, document, table); });
+}
+
+void RowReader::read(Stretch &stretch, const json::Document &document, const Table &table)
 {
     json::Pieces pieces(document);
-    const auto readInTable = [&](std::string_view text) {
-        pieces.read(text, [&](od::value row) {
-            table.startRow();
-            readRow(row, [&](std::string_view column, Cell::Kind kind, std::string_view content) {
-                table.addCell(pieces.kept(column), kind, pieces.kept(content));
-            });
-        });
-    };
-    if (rows.empty())
-        return;
-    // The first row names the columns, which the others nearly always share.
-    readInTable(rows.front());
-
-    const Stretches stretches(qsizetype(rows.size()) - 1, rowsAPart);
-    // Their room is taken here: on this thread's heap, a long grid's next reply finds it again.
-    std::vector<Stretch> read(stretches.number);
-    for (int number = 0; number < stretches.number; ++number)
-        read[number].part.reserve(std::size_t(stretches.end(number) - stretches.first(number)), table.columnCount());
-    inParallel(stretches.number, [&](int number) {
-        Stretch &stretch = read[number];
-        json::Pieces own(document);
-        try {
-            for (auto index = std::size_t(1 + stretches.first(number));
-                 index < std::size_t(1 + stretches.end(number)) && !stretch.lacksColumn; ++index) {
-                own.read(rows[index], [&](od::value row) {
-                    stretch.part.startRow();
-                    readRow(row, [&](std::string_view column, Cell::Kind kind, std::string_view content) {
-                        if (!stretch.part.addCell(table, own.kept(column), kind, own.kept(content)))
-                            stretch.lacksColumn = true;
-                    });
+    try {
+        for (const std::string_view row : stretch.rows) {
+            pieces.read(row, [&](od::value object) {
+                stretch.part.startRow();
+                readRow(object, [&](std::string_view column, Cell::Kind kind, std::string_view content) {
+                    if (!stretch.part.addCell(table, pieces.kept(column), kind, pieces.kept(content)))
+                        stretch.lacksColumn = true;
                 });
-            }
-        } catch (...) {
-            stretch.error = std::current_exception();
+            });
+            if (stretch.lacksColumn)
+                break;
         }
-        stretch.kept = own.takeKept();
-    });
-
-    // As if read in order: the first fault counts, and from a new column on the table reads the rest itself.
-    std::size_t next = 1;
-    for (int number = 0; number < stretches.number && !read[number].lacksColumn; ++number) {
-        if (read[number].error)
-            std::rethrow_exception(read[number].error);
-        table.append(std::move(read[number].part));
-        document.keep(std::move(read[number].kept));
-        next = std::size_t(1 + stretches.end(number));
+    } catch (...) {
+        stretch.error = std::current_exception();
     }
-    for (; next < rows.size(); ++next)
-        readInTable(rows[next]);
-    document.keep(pieces.takeKept());
+    stretch.kept = pieces.takeKept();
 }
 
 std::optional<Table> readTable(std::string_view name, od::value value, json::Document &document)
@@ -126,14 +173,14 @@ std::optional<Table> readTable(std::string_view name, od::value value, json::Doc
         return isTable ? std::optional(std::move(table)) : std::nullopt;
     }
 
-    // First only where each row lies, which is quick, and then the rows. A fault found on the way is told only if the
-    // rows before it have none.
-    std::vector<std::string_view> rows;
+    // Here only where each row lies, which is quick; other threads read the rows meanwhile. A fault found here is told
+    // only if the rows before it have none.
+    RowReader rows(document, table);
     std::exception_ptr laterFault;
     try {
         for (od::value element : value.get_array()) {
             if (element.type() == od::json_type::object) {
-                rows.push_back(od::object(element.get_object()).raw_json());
+                rows.add(od::object(element.get_object()).raw_json());
             } else {
                 json::readValue(element);
                 isTable = false;
@@ -142,7 +189,7 @@ std::optional<Table> readTable(std::string_view name, od::value value, json::Doc
     } catch (...) {
         laterFault = std::current_exception();
     }
-    readRows(rows, document, table);
+    rows.finish();
     if (laterFault)
         std::rethrow_exception(laterFault);
     return isTable ? std::optional(std::move(table)) : std::nullopt;

@@ -31,5 +31,23 @@ TEST(InParallel, ThrowsWhatAPartThrewOnceTheOthersAreDone)
     EXPECT_EQ(finished, 39);
 }
 
+TEST(Relay, DoesEachPartOnceAndWaitsForAll)
+{
+    for (const int count : {0, 1, 200}) {
+        std::vector<std::atomic<int>> done(static_cast<size_t>(count));
+        {
+            Relay relay;
+            for (auto &times : done)
+                relay.add([&times] { ++times; });
+            relay.wait();
+            for (const auto &times : done)
+                EXPECT_EQ(times, 1) << count << " parts";
+        }
+        // Waiting again, as the relay does when it goes, does nothing twice.
+        for (const auto &times : done)
+            EXPECT_EQ(times, 1) << count << " parts";
+    }
+}
+
 } // namespace
 } // namespace zavo::test
