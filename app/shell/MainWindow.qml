@@ -27,12 +27,21 @@ T.ApplicationWindow {
         onActivated: root.shell.navigation.goBack()
     }
 
-    NavigationBar {
+    // Made for the first page that shows it, and kept: the sign-in shows none, and the window is up sooner without it.
+    Loader {
         id: bar
         width: parent.width
-        height: visible ? implicitHeight : 0
+        height: item?.visible ? item.implicitHeight : 0
         enabled: !root.shell.closing.active
-        navigation: root.shell.navigation
+        active: false
+        Component.onCompleted: setSource("NavigationBar.qml", {"navigation": root.shell.navigation})
+    }
+    Binding {
+        target: bar
+        property: "active"
+        value: true
+        when: root.shell.navigation.top?.hasNavigationBar ?? false
+        restoreMode: Binding.RestoreNone
     }
     ViewHost {
         objectName: "pageHost"
@@ -40,9 +49,15 @@ T.ApplicationWindow {
         enabled: !root.shell.closing.active
         focus: true
     }
-    LoadingOverlay {
-        objectName: "closingIndicator"
-        running: root.shell.closing.active && !root.shell.hasPopup
+    // Made only while the window closes, which is seldom.
+    Loader {
+        anchors.centerIn: parent
+        active: root.shell.closing.active && !root.shell.hasPopup
+
+        sourceComponent: LoadingOverlay {
+            objectName: "closingIndicator"
+            running: true
+        }
     }
 
     // One modal layer for all popups: it keeps the mouse and the Tab key from the page, and gives the focus back.
