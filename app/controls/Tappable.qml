@@ -73,7 +73,9 @@ Item {
             property bool wasClicked: false
 
             anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            // Added, not or-ed: Qt 6.4 compiles no "|" to C++, and in the interpreter the first lookup of a Qt enum
+            // costs the first page a few milliseconds.
+            acceptedButtons: Qt.LeftButton + Qt.RightButton
             hoverEnabled: true
             onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
             onReleased: wasClicked = true
