@@ -85,18 +85,24 @@ FocusScope {
                     onClicked: root.page.HandlerOfForgotPassButton()
                 }
             }
-            ColumnLayout {
-                objectName: "silentLoginStack"
+            // Made only for a silent sign-in: the form is what most starts show first.
+            Loader {
                 Layout.alignment: Qt.AlignHCenter
+                // Hidden, it takes no room in the column.
                 visible: root.page.signsInSilently
+                active: visible
 
-                ActivityIndicator {
-                    Layout.alignment: Qt.AlignHCenter
-                    running: root.page.signsInSilently
-                }
-                PlainLabel {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: "Signing in..."
+                sourceComponent: ColumnLayout {
+                    objectName: "silentLoginStack"
+
+                    ActivityIndicator {
+                        Layout.alignment: Qt.AlignHCenter
+                        running: true
+                    }
+                    PlainLabel {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "Signing in..."
+                    }
                 }
             }
         }
