@@ -38,6 +38,19 @@ void readRow(od::value row, AddCell addCell)
     }
 }
 
+/// The same for a row that lies whole in the document's text, read apart from it: the texts that the cells refer to
+/// are kept.
+template<typename StartRow, typename AddCell>
+void readRow(json::Pieces &pieces, std::string_view row, StartRow startRow, AddCell addCell)
+{
+    pieces.read(row, [&](od::value object) {
+        startRow();
+        readRow(object, [&](std::string_view column, Cell::Kind kind, std::string_view content) {
+            addCell(pieces.kept(column), kind, pieces.kept(content));
+        });
+    });
+}
+
 /// Reads a long table's rows as the reading of the document finds them: the first on this thread, to name the
 /// columns, and then a stretch of rows a thread.
 class RowReader
@@ -111,12 +124,11 @@ void RowReader::finish()
 
 void RowReader::readInTable(std::string_view row)
 {
-    m_pieces.read(row, [&](od::value object) {
-        m_table.startRow();
-        readRow(object, [&](std::string_view column, Cell::Kind kind, std::string_view content) {
-            m_table.addCell(m_pieces.kept(column), kind, m_pieces.kept(content));
+    readRow(
+        m_pieces, row, [&] { m_table.startRow(); },
+        [&](std::string_view column, Cell::Kind kind, std::string_view content) {
+            m_table.addCell(column, kind, content);
         });
-    });
 }
 
 void RowReader::handOn()
@@ -133,13 +145,12 @@ void RowReader::read(Stretch &stretch, const json::Document &document, const Tab
     json::Pieces pieces(document);
     try {
         for (const std::string_view row : stretch.rows) {
-            pieces.read(row, [&](od::value object) {
-                stretch.part.startRow();
-                readRow(object, [&](std::string_view column, Cell::Kind kind, std::string_view content) {
-                    if (!stretch.part.addCell(table, pieces.kept(column), kind, pieces.kept(content)))
+            readRow(
+                pieces, row, [&] { stretch.part.startRow(); },
+                [&](std::string_view column, Cell::Kind kind, std::string_view content) {
+                    if (!stretch.part.addCell(table, column, kind, content))
                         stretch.lacksColumn = true;
                 });
-            });
             if (stretch.lacksColumn)
                 break;
         }
