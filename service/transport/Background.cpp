@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace zavo {
 
@@ -71,7 +72,7 @@ void inParallel(int count, const std::function<void(int)> &part)
 /// What a relay and the pool's threads share. A thread may only wake when all is done, and still reads it.
 struct Relay::Shared
 {
-    /// Does the next part that nobody has taken yet, if there is one.
+    /// Does the next part that nobody has taken yet, if there is one. What it throws is kept for wait().
     bool takeOne()
     {
         std::function<void()> part;
@@ -81,11 +82,27 @@ struct Relay::Shared
                 return false;
             part = std::move(parts[taken++]);
         }
-        part();
+        std::exception_ptr thrown;
+        try {
+            part();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
         const std::scoped_lock lock(mutex);
+        if (thrown && !error)
+            error = thrown;
         if (++finished == parts.size())
             done.notify_all();
         return true;
+    }
+
+    /// Does what is left on this thread, and returns when every part is done.
+    void finishAll()
+    {
+        while (takeOne()) {
+        }
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return finished == parts.size(); });
     }
 
     std::mutex mutex;
@@ -93,6 +110,7 @@ struct Relay::Shared
     std::deque<std::function<void()>> parts;
     std::size_t taken = 0;
     std::size_t finished = 0;
+    std::exception_ptr error;
 };
 
 Relay::Relay()
@@ -102,7 +120,7 @@ Relay::Relay()
 
 Relay::~Relay()
 {
-    wait();
+    m_shared->finishAll();
 }
 
 void Relay::add(std::function<void()> part)
@@ -116,10 +134,15 @@ void Relay::add(std::function<void()> part)
 
 void Relay::wait()
 {
-    while (m_shared->takeOne()) {
+    m_shared->finishAll();
+    std::exception_ptr error;
+    {
+        // Told once: the parts added after it start afresh.
+        const std::scoped_lock lock(m_shared->mutex);
+        error = std::exchange(m_shared->error, nullptr);
     }
-    std::unique_lock lock(m_shared->mutex);
-    m_shared->done.wait(lock, [this] { return m_shared->finished == m_shared->parts.size(); });
+    if (error)
+        std::rethrow_exception(error);
 }
 
 } // namespace zavo

@@ -37,12 +37,13 @@ QCoro::Task<Result> inBackground(Work work)
 void inParallel(int count, const std::function<void(int)> &part);
 
 /// Does parts that become known one at a time: each is offered to the pool's threads as it is added, and wait() does
-/// on this thread those that no other has taken yet, and returns when all are done. A part must not throw.
+/// on this thread those that no other has taken yet, and returns when all are done or throws the first that a part
+/// threw, wherever it ran; the others are dropped.
 class Relay
 {
 public:
     Relay();
-    /// Waits.
+    /// Waits, and drops what a part threw.
     ~Relay();
     Relay(const Relay &) = delete;
     Relay &operator=(const Relay &) = delete;
