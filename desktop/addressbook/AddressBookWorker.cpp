@@ -35,10 +35,17 @@ QCoro::Task<> AddressBookWorker::UpdateContact(LocalContact contact)
 
 void AddressBookWorker::Handoff::await_suspend(std::coroutine_handle<> waiter) const
 {
-    worker->m_thread.start([worker = worker, job = job, waiter] {
+    // Made here, so it lives on the calling thread; the worker may be gone by the time it is reached.
+    auto *callerContext = new QObject;
+    worker->m_thread.start([job = job, waiter, callerContext] {
         job();
         QMetaObject::invokeMethod(
-            &worker->m_callerContext, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+            callerContext,
+            [waiter, callerContext] {
+                callerContext->deleteLater();
+                waiter.resume();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -14,7 +14,8 @@
 namespace zavo {
 
 /// The address book on a thread of its own: reading thousands of cards takes seconds. The work is done in call order,
-/// and each waiter resumes on the thread that called.
+/// and each waiter resumes on the thread that called, through that thread's event loop. Going waits for the work
+/// under way, whose waiters still resume: nothing that the worker owns carries their resumption.
 class AddressBookWorker : public IContactsManager
 {
 public:
@@ -45,7 +46,6 @@ private:
     }
 
     VCardAddressBook m_book; ///< The worker thread's alone.
-    QObject m_callerContext;
     QThreadPool m_thread;
 };
 
