@@ -110,7 +110,9 @@ QCoro::Task<> ItemMenu::createReminder(ZAVOStrings item)
     reminder.Rem_DateStart = QDateTime::currentDateTime();
     reminder.Rem_DateDue = reminder.Rem_DateStart.addDays(7);
     session().CurrentReminder = reminder;
-    emit openingEditor();
+    // A reminder without an id opens no editor, so the page's next return is not from one.
+    if (reminder.Reminderid > 0)
+        emit openingEditor();
     routes().openReminder(reminder);
 }
 

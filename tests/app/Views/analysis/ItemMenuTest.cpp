@@ -78,19 +78,38 @@ TEST_F(ItemMenuTest, ANoteThatNoEditorGetsIsDeletedAgain)
     EXPECT_EQ(stored("SELECT id FROM notes"), before);
 }
 
-TEST_F(ItemMenuTest, ANoteWithoutAnIdOpensNoEditorAndTheNextReturnReloadsTheFigures)
+TEST_F(ItemMenuTest, ANoteOrReminderWithoutAnIdOpensNoEditorAndTheNextReturnReloadsTheFigures)
 {
-    openCustomer();
-    service.answer(POST(11), R"({"Table":[{"NoteID":0,"CVNote":"No room for notes"}]})");
-    choose("Notes", "Add New Note");
-    EXPECT_THAT(dismissAlert(), ElementsAre("Error", "Error:No room for notes", "OK"));
-    EXPECT_EQ(title(), customer);
+    serveEveryType();
+    const struct
+    {
+        bool onProduct;
+        Endpoint creation;
+        QByteArray answer;
+        QString row, command, message;
+        Endpoint graph;
+    } cases[] = {
+        {false, POST(11), R"({"Table":[{"NoteID":0,"CVNote":"No room for notes"}]})", "Notes", "Add New Note",
+         "Error:No room for notes", GET(2)},
+        {true, GET(9), R"({"Table":[{"ReminderId":0}]})", ordinary, "Reminders",
+         "Error:The reminder could not be created.", GET(32)},
+    };
+    for (const auto &[onProduct, creation, answer, row, command, message, graph] : cases) {
+        SCOPED_TRACE(command.toStdString());
+        onProduct ? openProduct() : openCustomer();
+        const QString page = title();
+        service.answer(creation, answer);
+        choose(row, command);
+        EXPECT_THAT(dismissAlert(), ElementsAre("Error", message, "OK"));
+        EXPECT_EQ(title(), page);
+        service.restore(creation);
 
-    service.forgetCalls();
-    openProduct();
-    goBack();
-    settle();
-    EXPECT_THAT(service.calls(GET(2)), SizeIs(1));
+        service.forgetCalls();
+        onProduct ? openCustomer() : openProduct();
+        goBack();
+        settle();
+        EXPECT_THAT(service.calls(graph), SizeIs(1));
+    }
 }
 
 TEST_F(ItemMenuTest, HidingTurnsTheStarIntoTheEye)
