@@ -1,9 +1,9 @@
 #include "app/Views/analysis/ActivityTab.h"
 #include "bench/Benchmarks.h"
 #include "bench/Client.h"
-#include "bench/EventClock.h"
 #include "bench/Measure.h"
 #include "bench/SandboxProcess.h"
+#include "tests/support/app/EventClock.h"
 #include "tests/support/app/ServiceProxy.h"
 
 #include <QCoreApplication>
@@ -119,7 +119,7 @@ double stall()
 {
     const SandboxProcess sandbox({"--customers", "100000", "--products", "20000"});
     Client client(sandbox.address());
-    TimedApplication::takeLongest();
+    test::TimedApplication::takeLongest();
     client.signIn();
     waitUntil(
         [&] {
@@ -128,7 +128,7 @@ double stall()
         },
         "The customers were never listed.");
     client.render();
-    const double longest = TimedApplication::takeLongest();
+    const double longest = test::TimedApplication::takeLongest();
     std::fprintf(stderr, "  stall: %.2f ms\n", longest);
     return longest;
 }

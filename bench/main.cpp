@@ -1,6 +1,6 @@
 #include "app/shell/Heap.h"
 #include "bench/Benchmarks.h"
-#include "bench/EventClock.h"
+#include "tests/support/app/EventClock.h"
 
 #include <QFile>
 #include <QLocale>
@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QLocale::setDefault(QLocale("en_US"));
-    const TimedApplication application(argc, argv);
+    const zavo::test::TimedApplication application(argc, argv);
     try {
         std::printf("%s %.2f\n", chosen->first.c_str(), chosen->second());
         return EXIT_SUCCESS;

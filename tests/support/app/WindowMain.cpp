@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include "tests/support/app/EventClock.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     qunsetenv("DISPLAY");
     QLocale::setDefault(QLocale("en_US"));
 
-    const QGuiApplication application(argc, argv);
+    const zavo::test::TimedApplication application(argc, argv);
     printMessage = qInstallMessageHandler(failOnWarning);
     const int result = RUN_ALL_TESTS();
     qInstallMessageHandler(printMessage);

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-namespace zavo::bench {
+namespace zavo::test {
 
 /// Times each event that the UI thread's loop delivers; one sent from inside another counts as part of it.
 class TimedApplication : public QGuiApplication
@@ -19,4 +19,4 @@ private:
     static inline qint64 s_longest = 0;
 };
 
-} // namespace zavo::bench
+} // namespace zavo::test

@@ -1,11 +1,11 @@
-#include "bench/EventClock.h"
+#include "tests/support/app/EventClock.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
 #include <utility>
 
-namespace zavo::bench {
+namespace zavo::test {
 
 bool TimedApplication::notify(QObject *receiver, QEvent *event)
 {
@@ -26,4 +26,4 @@ double TimedApplication::takeLongest()
     return double(std::exchange(s_longest, 0)) / 1e6;
 }
 
-} // namespace zavo::bench
+} // namespace zavo::test
