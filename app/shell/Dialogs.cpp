@@ -49,15 +49,20 @@ QCoro::Task<> Dialogs::reportFailure(Failure failure)
     return alert(Lang::Error(), errorText(failure), Lang::OK());
 }
 
+// A question whose Continue drops what the user changed says so.
+static QString lossText(const Failure &failure)
+{
+    return errorText(failure) + "\n\n" + Lang::ChangesLost();
+}
+
 QCoro::Task<bool> Dialogs::confirmLeavingDespite(Failure failure)
 {
-    return confirm(Lang::Error(), errorText(failure), Lang::Continue_(), Lang::Cancel());
+    return confirm(Lang::Error(), lossText(failure), Lang::Continue_(), Lang::Cancel());
 }
 
 QCoro::Task<bool> Dialogs::confirmGivingUp(Failure failure)
 {
-    const QString message = errorText(failure) + "\n\n" + Lang::ChangesLost();
-    const bool givenUp = co_await confirm(Lang::Error(), message, Lang::Continue_(), Lang::TryAgain());
+    const bool givenUp = co_await confirm(Lang::Error(), lossText(failure), Lang::Continue_(), Lang::TryAgain());
     co_return givenUp || m_shutDown;
 }
 

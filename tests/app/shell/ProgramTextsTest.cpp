@@ -56,12 +56,16 @@ TEST_F(ProgramTexts, FollowTheSessionLanguage)
     EXPECT_EQ(text("backButton"), "Zurück");
     EXPECT_EQ(text("FavToolbarItem"), "Zu Favoriten hinzufügen");
 
+    const QString losing = "Fehler:?\n\nWenn Sie fortfahren, gehen Ihre Änderungen verloren.";
     auto givingUp = app->shell().dialogs().confirmGivingUp(Failure{"?"});
-    EXPECT_THAT(alert(), ElementsAre("Fehler", "Fehler:?\n\nWenn Sie fortfahren, gehen Ihre Änderungen verloren.",
-                                     Lang::Continue_(), "Erneut versuchen"));
+    EXPECT_THAT(alert(), ElementsAre("Fehler", losing, Lang::Continue_(), "Erneut versuchen"));
     EXPECT_THAT(english(), IsEmpty()) << "an alert";
     answer("Erneut versuchen");
     EXPECT_FALSE(await(std::move(givingUp)));
+    auto leaving = app->shell().dialogs().confirmLeavingDespite(Failure{"?"});
+    EXPECT_THAT(alert(), ElementsAre("Fehler", losing, Lang::Continue_(), "Stornieren"));
+    answer("Stornieren");
+    EXPECT_FALSE(await(std::move(leaving)));
 
     // A failure that the program words itself.
     goBack();

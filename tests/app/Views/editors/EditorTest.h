@@ -8,6 +8,8 @@ struct EditorTest : AppTest
 {
     static inline const QString awkwardText = " R&D #1 + 50% <b>off</b>\n\nthanks 😀 ";
     static inline const QString serverError = "Error:Server response status code: InternalServerError";
+    /// What a question adds when its Continue drops the change.
+    static inline const QString losing = "\n\nIf you continue, your changes are lost.";
 
     EditorTest() { signIn(); }
 

@@ -115,7 +115,7 @@ TEST_F(NoteEditor, AFailedSaveKeepsTheTextUntilTheUserLetsItGo)
     EXPECT_THAT(dismissAlert(), ElementsAre("Error", serverError, "OK"));
 
     closeWindow();
-    EXPECT_THAT(alert(), ElementsAre("Error", serverError, Lang::Continue_(), "Cancel"));
+    EXPECT_THAT(alert(), ElementsAre("Error", serverError + losing, Lang::Continue_(), "Cancel"));
     answer("Cancel");
     goBack();
     answer("Cancel");
@@ -176,7 +176,8 @@ TEST_F(NoteEditor, ClosingTheWindowDoesNotWaitForASaveThatHangs)
     EXPECT_EQ(text("NoteField"), "new");
 
     closeWindow();
-    EXPECT_THAT(alert(), ElementsAre("Error", "Error:The request was cancelled.", Lang::Continue_(), "Cancel"));
+    EXPECT_THAT(alert(),
+                ElementsAre("Error", "Error:The request was cancelled." + losing, Lang::Continue_(), "Cancel"));
     answer(Lang::Continue_());
     EXPECT_TRUE(eventually([this] { return closed; }));
 }
