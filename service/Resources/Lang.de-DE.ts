@@ -891,6 +891,10 @@
         <source>If you continue, your changes are lost.</source>
         <translation>Wenn Sie fortfahren, gehen Ihre Änderungen verloren.</translation>
     </message>
+    <message id="DraftKept">
+        <source>The notification that you had not sent was saved as a draft</source>
+        <translation>Die Benachrichtigung, die Sie nicht gesendet hatten, wurde als Entwurf gespeichert</translation>
+    </message>
     <message id="Choices">
         <source>Choices</source>
         <translation>Auswahl</translation>

@@ -844,6 +844,10 @@
         <source>If you continue, your changes are lost.</source>
         <translation>If you continue, your changes are lost.</translation>
     </message>
+    <message id="DraftKept">
+        <source>The notification that you had not sent was saved as a draft</source>
+        <translation>The notification that you had not sent was saved as a draft</translation>
+    </message>
     <message id="Choices">
         <source>Choices</source>
         <translation>Choices</translation>

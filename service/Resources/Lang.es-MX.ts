@@ -815,6 +815,10 @@
         <source>If you continue, your changes are lost.</source>
         <translation>Si continúa, se perderán sus cambios.</translation>
     </message>
+    <message id="DraftKept">
+        <source>The notification that you had not sent was saved as a draft</source>
+        <translation>La notificación que no había enviado se guardó como borrador</translation>
+    </message>
     <message id="Choices">
         <source>Choices</source>
         <translation>Opciones</translation>

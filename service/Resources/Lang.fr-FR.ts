@@ -659,6 +659,10 @@
         <source>If you continue, your changes are lost.</source>
         <translation>Si vous continuez, vos modifications seront perdues.</translation>
     </message>
+    <message id="DraftKept">
+        <source>The notification that you had not sent was saved as a draft</source>
+        <translation>La notification que vous n'aviez pas envoyée a été enregistrée comme brouillon</translation>
+    </message>
     <message id="Choices">
         <source>Choices</source>
         <translation>Choix</translation>

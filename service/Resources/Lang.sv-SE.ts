@@ -891,6 +891,10 @@
         <source>If you continue, your changes are lost.</source>
         <translation>Om du fortsätter går dina ändringar förlorade.</translation>
     </message>
+    <message id="DraftKept">
+        <source>The notification that you had not sent was saved as a draft</source>
+        <translation>Aviseringen som du inte hade skickat sparades som utkast</translation>
+    </message>
     <message id="Choices">
         <source>Choices</source>
         <translation>Alternativ</translation>

@@ -851,6 +851,10 @@
         <source>If you continue, your changes are lost.</source>
         <translation>Devam ederseniz değişiklikleriniz kaybolur.</translation>
     </message>
+    <message id="DraftKept">
+        <source>The notification that you had not sent was saved as a draft</source>
+        <translation>Göndermediğiniz bildirim taslak olarak kaydedildi</translation>
+    </message>
     <message id="Choices">
         <source>Choices</source>
         <translation>Seçenekler</translation>

@@ -114,7 +114,7 @@ bool NTFPage::hasSomethingToLose() const
 
 void NTFPage::OnRescued()
 {
-    dialogs().alert("Saved", "The notification that you had not sent was saved as a draft", Lang::OK());
+    dialogs().alert("Saved", Lang::DraftKept(), Lang::OK());
 }
 
 QCoro::Task<> NTFPage::perform(Attempt (NTFPage::*operation)())

@@ -305,10 +305,14 @@ TEST_F(NotificationEditor, WhatWasNotSentBecomesADraftOnGoingBack)
     press(Qt::Key_Left, Qt::AltModifier);
     EXPECT_THAT(dismissAlert(),
                 ElementsAre("Saved", "The notification that you had not sent was saved as a draft", "OK"));
+    session().CurrentLang = "de-DE";
     open();
     address("Ann");
     goBack();
-    EXPECT_THAT(dismissAlert(), Contains("Saved"));
+    EXPECT_THAT(dismissAlert(), ElementsAre("Saved",
+                                            "Die Benachrichtigung, die Sie nicht gesendet hatten, wurde als Entwurf "
+                                            "gespeichert",
+                                            "in Ordnung"));
     settle();
     EXPECT_TRUE(isAtRoot());
     EXPECT_THAT(added(), ElementsAre("1||Text", "1||"));
