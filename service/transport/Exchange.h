@@ -24,6 +24,8 @@ public:
 
     /// Resumes the waiter at once, with a failure. That may destroy this object.
     void cancel(const QString &reason);
+    /// The same, from the event loop: whoever stops it goes on first.
+    void cancelLater(const QString &reason) { settle(reason); }
 
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> waiter) { m_waiter = waiter; }

@@ -77,15 +77,16 @@ HttpClient::~HttpClient()
     abort();
 }
 
-QCoro::Task<Response> HttpClient::send(Request request)
+QCoro::Task<Response> HttpClient::send(Request request, std::stop_token stop)
 {
-    if (m_aborted)
-        throw Error(Lang::RequestCancelled());
-
     QUrl address = QUrl::fromEncoded(request.address(m_server));
     for (int redirects = 0;; ++redirects) {
+        if (m_aborted || stop.stop_requested())
+            throw Error(Lang::RequestCancelled());
         Exchange exchange{std::unique_ptr<QNetworkReply>(start(request, address)), m_timeout};
         const auto entry = m_exchanges->insert(m_exchanges->end(), &exchange);
+        // The exchange, and with it the connection, ends as the failure is thrown.
+        const std::stop_callback onStop(stop, [&exchange] { exchange.cancelLater(Lang::RequestCancelled()); });
         co_await exchange;
         m_exchanges->erase(entry);
         Response response = exchange.takeResponse();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <stop_token>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -32,8 +33,9 @@ public:
 
     const ServerAddress &server() const { return m_server; }
 
-    /// Throws an Error when no whole answer arrives. A failure status is an answer.
-    QCoro::Task<Response> send(Request request);
+    /// Throws an Error when no whole answer arrives. A failure status is an answer. A stop drops the connection, so
+    /// that the server learns of it and nothing goes on receiving.
+    QCoro::Task<Response> send(Request request, std::stop_token stop = {});
 
     /// Fails every request under way before it returns.
     void cancel();

@@ -145,6 +145,20 @@ TEST_F(HttpClientTest, SilenceAndRefusalAreFailures)
     EXPECT_EQ(errorFrom(url), "The server 127.0.0.1 refused the connection.");
 }
 
+TEST_F(HttpClientTest, AStopDropsTheConnectionAndAStoppedRequestIsNotSent)
+{
+    std::stop_source stop;
+    auto sending = client.send(request(), stop.get_token());
+    ASSERT_TRUE(eventually([this] { return server.requests.size() == 1; }));
+    stop.request_stop();
+    EXPECT_TRUE(eventually([this] { return server.openConnections == 0; }));
+    EXPECT_THROW(await(std::move(sending)), Error);
+    EXPECT_EQ(client.pendingCount(), 0);
+
+    EXPECT_THROW(await(client.send(request(), stop.get_token())), Error);
+    EXPECT_EQ(server.connections, 1);
+}
+
 TEST_F(HttpClientTest, AServerThatTricklesIsCutOffAtTheDeadline)
 {
     // A byte at a time, each well within the silence that the client allows.
