@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <optional>
+#include <stop_token>
 
 namespace zavo {
 
@@ -38,8 +39,8 @@ public:
     virtual int pendingRequests() const = 0;
 
     // Sign-in and account
-    /// Throws an Error when the sign-in is refused or fails.
-    virtual QCoro::Task<ZAVOUser> GetLogin(User TryUser) = 0;
+    /// Throws an Error when the sign-in is refused or fails. A stop drops its connection.
+    virtual QCoro::Task<ZAVOUser> GetLogin(User TryUser, std::stop_token stop = {}) = 0;
     virtual Pending<CompanyUser> GetCompanyUser() = 0;
     virtual Pending<QList<FilterPair>> GetFilterList() = 0;
     virtual Pending<QString> UpdateFilter(const QString &NewCustFilter) = 0;

@@ -20,7 +20,7 @@ public:
     void cancelRequests() override { m_client.cancel(); }
     int pendingRequests() const override { return m_client.pendingCount(); }
 
-    QCoro::Task<ZAVOUser> GetLogin(User TryUser) override;
+    QCoro::Task<ZAVOUser> GetLogin(User TryUser, std::stop_token stop = {}) override;
     Pending<CompanyUser> GetCompanyUser() override;
     Pending<QList<FilterPair>> GetFilterList() override;
     Pending<QString> UpdateFilter(const QString &NewCustFilter) override;

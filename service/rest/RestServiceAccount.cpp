@@ -29,12 +29,12 @@ Pending<bool> failAtOnce(QString message)
 
 } // namespace
 
-QCoro::Task<ZAVOUser> RestService::GetLogin(User TryUser)
+QCoro::Task<ZAVOUser> RestService::GetLogin(User TryUser, std::stop_token stop)
 {
     const Request request{
         .verb = "GET", .endpoint = 1, .query = {{"MyUser", TryUser.Username}, {"MyPassword", TryUser.Password}}};
     const int epoch = m_session.userEpoch;
-    const Response response = co_await m_client.send(request);
+    const Response response = co_await m_client.send(request, stop);
     requireSameUser(m_session, epoch);
     if (!response.isSuccess())
         throw Error("Server responded with code " + response.statusName() + ".");

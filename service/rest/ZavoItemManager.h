@@ -29,7 +29,7 @@ public:
     int pendingRequests() const { return m_service->pendingRequests(); }
 
     // Sign-in and account
-    auto Login(const User &TryUser) { return restService().GetLogin(TryUser); }
+    auto Login(const User &TryUser, std::stop_token stop = {}) { return restService().GetLogin(TryUser, stop); }
     auto GetCompanyUser() { return restService().GetCompanyUser(); }
     auto GetFilterList() { return restService().GetFilterList(); }
     auto UpdateFilter(const QString &NewCustFilter) { return restService().UpdateFilter(NewCustFilter); }

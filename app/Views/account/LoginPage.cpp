@@ -102,7 +102,7 @@ QCoro::Task<bool> LoginPage::TrySingIn(Newest::Ticket attempt)
         ErrorMess = Lang::Please_fill_the_fields_correctly();
     } else {
         try {
-            signedIn = co_await manager().Login(user);
+            signedIn = co_await manager().Login(user, attempt.stopToken());
         } catch (const Error &error) {
             ErrorMess = error.message();
         }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace zavo::test {
 
 struct ServiceProxy::Exchange
@@ -106,6 +108,16 @@ void ServiceProxy::waitUntilHeld(Endpoint endpoint, int count)
 {
     if (!eventually([&] { return std::ssize(m_held[endpoint]) >= count; }))
         throw std::runtime_error("The client did not call endpoint " + std::to_string(endpoint.code));
+}
+
+int ServiceProxy::abandoned(Endpoint endpoint) const
+{
+    const auto held = m_held.find(endpoint);
+    if (held == m_held.end())
+        return 0;
+    return int(std::count_if(held->second.begin(), held->second.end(), [](const Held &call) {
+        return !call.socket || call.socket->state() == QAbstractSocket::UnconnectedState;
+    }));
 }
 
 void ServiceProxy::release(Endpoint endpoint)

@@ -79,6 +79,8 @@ public:
 
     /// Waits until that many calls are held.
     void waitUntilHeld(Endpoint endpoint, int count = 1);
+    /// How many of the held calls the client has given up, by closing its connection.
+    int abandoned(Endpoint endpoint) const;
     /// Ends the rule and lets the held calls go on, oldest first.
     void release(Endpoint endpoint);
 

@@ -122,12 +122,16 @@ TEST_F(Login, EscapeOrBackStopsTheWaitForASignIn)
         press(key, modifiers);
         EXPECT_TRUE(isShown("userDataStack"));
         EXPECT_FALSE(shows("Signing in..."));
+        // Long before the deadline of the request, which is beyond the wait of the test.
+        EXPECT_TRUE(eventually([this] { return service.abandoned(GET(1)) == 1; }));
 
         click("Btn_Signin");
         service.waitUntilHeld(GET(1), 2);
         EXPECT_TRUE(isShown("activityIndicator"));
         press(key, modifiers);
         EXPECT_FALSE(isShown("activityIndicator"));
+        EXPECT_TRUE(eventually([this] { return service.abandoned(GET(1)) == 2; }));
+        EXPECT_EQ(app->ZAVOManager.pendingRequests(), 0);
 
         service.release(GET(1));
         settle();
