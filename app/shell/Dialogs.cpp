@@ -40,6 +40,7 @@ QCoro::Task<bool> Dialogs::confirm(QString title, QString message, QString accep
     alert->acceptText = accept;
     alert->cancelText = cancel;
     ++m_alertCount;
+    m_noticeCount += accept.isEmpty();
     co_await show(alert);
     co_return alert->accepted;
 }

@@ -41,6 +41,8 @@ public:
 
     /// How many alerts were raised so far.
     int alertCount() const { return m_alertCount; }
+    /// How many of them had only something to tell, and one button.
+    int noticeCount() const { return m_noticeCount; }
     /// Cancels what is open and everything asked from now on.
     void shutDown();
 
@@ -51,6 +53,7 @@ private:
     PopupPagesHelper &m_popups;
     const Platform &m_platform;
     int m_alertCount = 0;
+    int m_noticeCount = 0;
     bool m_shutDown = false;
 };
 

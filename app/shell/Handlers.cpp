@@ -3,6 +3,8 @@
 #include "app/shell/Dialogs.h"
 #include "app/shell/ReleaseLater.h"
 
+#include <QScopeGuard>
+
 namespace zavo {
 
 Handlers::Handlers(Dialogs &dialogs)
@@ -41,6 +43,13 @@ QCoro::Task<> Handlers::savesFinished()
         m_awaitingSaves.push_back(&finished);
         co_await finished;
     }
+}
+
+QCoro::Task<> Handlers::savesFinishedBeforeClosing()
+{
+    m_closing = true;
+    const auto waited = qScopeGuard([this] { m_closing = false; });
+    co_await savesFinished();
 }
 
 } // namespace zavo

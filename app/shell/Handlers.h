@@ -25,14 +25,19 @@ public:
 
     /// Ends as soon as no save is under way. A save must not await this.
     QCoro::Task<> savesFinished();
+    /// The same for the window, which closes once they have ended.
+    QCoro::Task<> savesFinishedBeforeClosing();
 
     int running() const { return m_running; }
     bool isSaving() const { return m_saves > 0; }
+    /// While the window waits for the saves under way before it closes.
+    bool isClosing() const { return m_closing; }
 
 private:
     Dialogs &m_dialogs;
     int m_running = 0;
     int m_saves = 0;
+    bool m_closing = false;
     std::vector<Answer<bool> *> m_awaitingSaves;
 };
 

@@ -41,6 +41,11 @@ QCoro::Task<> PagePart::savesFinished() const
     return m_context.handlers.savesFinished();
 }
 
+bool PagePart::isWindowClosing() const
+{
+    return m_context.handlers.isClosing();
+}
+
 void PagePart::useSessionLanguage() const
 {
     Lang::setUiCulture(session().CurrentLang);

@@ -59,6 +59,8 @@ protected:
     void runSave(QCoro::Task<> handler);
     /// Ends as soon as no page has a save under way. A save must not await this.
     QCoro::Task<> savesFinished() const;
+    /// While the window waits for the saves under way before it closes.
+    bool isWindowClosing() const;
 
     /// Makes the texts that are read from now on follow the session's language.
     void useSessionLanguage() const;

@@ -32,10 +32,14 @@ Shell::Shell(const Platform &platform)
     m_overdue.setInterval(closingGrace);
     connect(&m_closing, &Busy::activeChanged, this,
             [this] { m_closing.isActive() ? m_overdue.start() : m_overdue.stop(); });
-    // Not while the user is being asked.
+    // Not while the user is being asked, and the full grace for whatever the answer starts.
     connect(&m_overdue, &QTimer::timeout, this, [this] {
         if (!hasPopup())
             emit closingOverdue();
+    });
+    connect(this, &Shell::popupChanged, this, [this] {
+        if (m_closing.isActive() && !hasPopup())
+            m_overdue.start();
     });
 }
 
@@ -143,11 +147,12 @@ QCoro::Task<> Shell::closeWindow()
         co_return;
     m_popups.closeAll();
 
-    // A save that ends in an alert has something to tell, and its page may hold the only copy of what was typed.
+    // A save that ends in a notice has something to tell, and its page may hold the only copy of what was typed.
+    // A question has had its answer: an editor asks whether to try again or to give up what was typed.
     if (m_handlers.isSaving()) {
-        const int alertsBefore = m_dialogs.alertCount();
-        co_await m_handlers.savesFinished();
-        if (m_dialogs.alertCount() != alertsBefore)
+        const int noticesBefore = m_dialogs.noticeCount();
+        co_await m_handlers.savesFinishedBeforeClosing();
+        if (m_dialogs.noticeCount() != noticesBefore)
             co_return;
     }
     if (!co_await m_navigation.mayLeaveAll())
