@@ -22,7 +22,12 @@ QCoro::Task<bool> AutoSavingPage::mayLeave()
 {
     const auto ticket = m_saves.start();
     const auto turn = co_await m_turns;
-    const auto failure = co_await store();
+    // Sent already, or given up: sending it again would change nothing, or what the user gave up.
+    if (isStored() || isLetGo())
+        co_return true;
+    auto failure = co_await store();
+    if (failure && !ticket.isStale())
+        failure = co_await askWhileClosing(failure, std::bind_front(&AutoSavingPage::store, this));
     if (!failure)
         co_return true;
     if (ticket.isStale() || !co_await dialogs().confirmLeavingDespite(*failure))
@@ -36,8 +41,10 @@ QCoro::Task<> AutoSavingPage::save()
     const auto ticket = m_saves.start();
     const auto turn = co_await m_turns;
     const auto failure = co_await store();
-    if (failure && !ticket.isStale())
-        co_await dialogs().reportFailure(*failure);
+    if (!failure || ticket.isStale())
+        co_return;
+    if (const auto left = co_await askWhileClosing(failure, std::bind_front(&AutoSavingPage::store, this)))
+        co_await dialogs().reportFailure(*left);
 }
 
 } // namespace zavo

@@ -30,6 +30,18 @@ EditorPage::Attempt EditorPage::store()
     co_return failure;
 }
 
+EditorPage::Attempt EditorPage::askWhileClosing(std::optional<Failure> failure, std::function<Attempt()> again)
+{
+    while (failure && isWindowClosing()) {
+        if (co_await dialogs().confirmGivingUp(*failure)) {
+            letGo();
+            co_return std::nullopt;
+        }
+        failure = co_await again();
+    }
+    co_return failure;
+}
+
 std::optional<Failure> EditorPage::checkUser() const
 {
     if (session().CurrentUserName.compare(m_user, Qt::CaseInsensitive) == 0)
@@ -40,7 +52,7 @@ std::optional<Failure> EditorPage::checkUser() const
 QCoro::Task<> EditorPage::rescue()
 {
     const auto turn = co_await m_turns;
-    if (isStored() || m_letGo == m_revision || !hasSomethingToLose())
+    if (isStored() || isLetGo() || !hasSomethingToLose())
         co_return;
     while (const auto failure = co_await store()) {
         if (co_await dialogs().confirmGivingUp(*failure))

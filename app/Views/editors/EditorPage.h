@@ -4,6 +4,7 @@
 #include "app/shell/Turns.h"
 #include "service/transport/Failure.h"
 
+#include <functional>
 #include <optional>
 
 namespace zavo {
@@ -43,9 +44,13 @@ protected:
     bool isStored() const { return m_stored == m_revision; }
     /// The user does without the inputs as they are now.
     void letGo() { m_letGo = m_revision; }
+    bool isLetGo() const { return m_letGo == m_revision; }
 
     /// For whoever has the turn.
     Attempt store();
+    /// For whoever has the turn, after an attempt failed. While the window waits for it to close there is no page to
+    /// come back to, so the user tries again or gives the inputs up at once. Gives the failure that is left.
+    Attempt askWhileClosing(std::optional<Failure> failure, std::function<Attempt()> again);
     /// A failure once somebody else has signed in: nothing of this page may be sent in their name.
     std::optional<Failure> checkUser() const;
 

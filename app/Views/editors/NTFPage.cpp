@@ -51,7 +51,7 @@ QCoro::Task<bool> NTFPage::mayLeave()
 
 QCoro::Task<bool> NTFPage::mayQuit()
 {
-    if (!hasSomethingToLose())
+    if (!hasSomethingToLose() || isLetGo())
         co_return true;
     if (!co_await dialogs().confirm(Lang::Warning_(), Lang::CloseUnsentQues(), Lang::Continue_(), Lang::Cancel()))
         co_return false;
@@ -131,17 +131,21 @@ EditorPage::Attempt NTFPage::send()
 {
     if (!co_await confirmContents())
         co_return std::nullopt;
-    const bool isDraft = ThisNTF->SendRecipients.isEmpty();
-    if (isDraft) {
+    if (ThisNTF->SendRecipients.isEmpty()) {
         co_await dialogs().alert("Saved", "This will be saved as a draft", Lang::OK());
         if (subject().isEmpty())
             setSubject("Draft_" + QDate::currentDate().toString("yyMMdd"));
     }
+    const auto failure = co_await transmit();
+    co_return co_await askWhileClosing(failure, std::bind_front(&NTFPage::transmit, this));
+}
 
+EditorPage::Attempt NTFPage::transmit()
+{
     std::optional<Failure> failure;
     if (!isStored())
         failure = co_await store();
-    if (!failure && !isDraft)
+    if (!failure && !ThisNTF->SendRecipients.isEmpty())
         failure = co_await deliver();
     if (!failure)
         navigation().popToRoot(this);
@@ -150,7 +154,8 @@ EditorPage::Attempt NTFPage::send()
 
 EditorPage::Attempt NTFPage::saveDraft()
 {
-    const auto failure = co_await store();
+    const auto stored = co_await store();
+    const auto failure = co_await askWhileClosing(stored, std::bind_front(&NTFPage::store, this));
     if (!failure)
         navigation().close(this);
     co_return failure;
@@ -158,7 +163,9 @@ EditorPage::Attempt NTFPage::saveDraft()
 
 EditorPage::Attempt NTFPage::remove()
 {
-    const auto failure = co_await setStatus(deletedStatusOf(*ThisNTF));
+    const auto mark = std::bind_front(&NTFPage::setStatus, this, deletedStatusOf(*ThisNTF));
+    const auto marked = co_await mark();
+    const auto failure = co_await askWhileClosing(marked, mark);
     if (!failure) {
         letGo();
         navigation().close(this);

@@ -69,6 +69,8 @@ private:
     Attempt saveDraft();
     Attempt remove();
 
+    /// What Send does once the user has confirmed it. It goes on where a failed one stopped.
+    Attempt transmit();
     QCoro::Task<bool> confirmContents();
     Attempt deliver();
     Attempt setStatus(int status);

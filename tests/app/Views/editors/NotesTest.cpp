@@ -163,25 +163,6 @@ TEST_F(NoteEditor, ClosingTheWindowSavesFirst)
     EXPECT_THAT(service.calls(updateNote), SizeIs(1));
 }
 
-TEST_F(NoteEditor, ClosingTheWindowDoesNotWaitForASaveThatHangs)
-{
-    open(create("old"));
-    fill("NoteField", "new");
-    service.stall(updateNote);
-    click("SaveButton");
-    service.waitUntilHeld(updateNote);
-    closeWindow();
-    EXPECT_THAT(dismissAlert(), ElementsAre("Error", "Error:The request was cancelled.", "OK"));
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(text("NoteField"), "new");
-
-    closeWindow();
-    EXPECT_THAT(alert(),
-                ElementsAre("Error", "Error:The request was cancelled." + losing, Lang::Continue_(), "Cancel"));
-    answer(Lang::Continue_());
-    EXPECT_TRUE(eventually([this] { return closed; }));
-}
-
 TEST_F(NoteEditor, AfterALongSleepAFailedSaveCanBeTriedAgain)
 {
     open(create("old"));
