@@ -18,4 +18,5 @@ ListView {
     Accessible.role: Accessible.List
 
     Keys.onPressed: event => event.accepted = Scrolling.jump(root, event.key)
+    Component.onCompleted: Scrolling.followCurrentRow(root)
 }

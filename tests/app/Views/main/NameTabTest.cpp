@@ -1,4 +1,7 @@
+#include "app/models/NameSearchModel.h"
 #include "tests/support/app/AppTest.h"
+
+#include <span>
 
 namespace zavo::test {
 namespace {
@@ -241,6 +244,74 @@ TEST_F(NameTabTest, AProspectShowsAlsoWhenTheUserWasBackBeforeIt)
     service.release(create);
     settle();
     EXPECT_THAT(shown(), Contains("0 Tea & Co"));
+}
+
+/// As many rows as the list where End once left the view at the top.
+class NameTabKeysTest : public AppTest
+{
+protected:
+    NameTabKeysTest()
+        : AppTest({.customers = 6592})
+    {
+    }
+
+    QQuickItem *list() { return item("CustomerListView"); }
+    int current() { return list()->property("currentIndex").toInt(); }
+    int count() { return list()->property("count").toInt(); }
+    void toList()
+    {
+        click("searchField");
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+    }
+    /// Without waiting: the next key may come before the next frame.
+    void expectCurrentRowShown(const QString &steps)
+    {
+        const std::string step = steps.toStdString();
+        render();
+        auto *row = list()->property("currentItem").value<QQuickItem *>();
+        ASSERT_TRUE(row) << step << " row " << current() << " of " << count();
+        EXPECT_EQ(row->property("index").toInt(), current()) << step;
+        EXPECT_TRUE(row->hasActiveFocus()) << step;
+        const QRectF area = row->mapRectToItem(list(), row->boundingRect());
+        EXPECT_GE(area.top(), 0) << step << " row " << current();
+        EXPECT_LE(area.bottom(), list()->height()) << step << " row " << current();
+    }
+};
+
+TEST_F(NameTabKeysTest, TheViewFollowsTheCurrentRowThroughKeysAndNewFilters)
+{
+    signIn();
+    toList();
+    ASSERT_EQ(count(), 6593);
+    const Qt::Key walk[] = {Qt::Key_Down, Qt::Key_End,      Qt::Key_Up,     Qt::Key_Home,     Qt::Key_PageDown,
+                            Qt::Key_End,  Qt::Key_PageUp,   Qt::Key_PageUp, Qt::Key_Home,     Qt::Key_End,
+                            Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Down,   Qt::Key_PageDown, Qt::Key_End};
+    QString keys;
+    const auto take = [&](std::span<const Qt::Key> steps) {
+        for (const Qt::Key key : steps) {
+            keys += QKeySequence(key).toString() + ' ';
+            press(key);
+            expectCurrentRowShown(keys);
+        }
+    };
+    take(walk);
+    EXPECT_EQ(current(), count() - 1);
+
+    fill("searchField", "an");
+    toList();
+    expectCurrentRowShown("a search");
+    EXPECT_EQ(current(), 0);
+    take(walk);
+
+    // A new set of rows while the list has the focus, as after a reload, starts again at the top.
+    auto *names = qobject_cast<NameSearchModel *>(list()->property("model").value<QObject *>());
+    for (const QString &letter : {"B", "C", "M"}) {
+        names->showLetter(letter);
+        expectCurrentRowShown(letter);
+        EXPECT_EQ(current(), 0);
+        take(walk);
+    }
 }
 
 } // namespace
