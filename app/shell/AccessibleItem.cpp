@@ -67,9 +67,9 @@ public:
     QAccessibleInterface *focusChild() const override { return m_own->focusChild(); }
     QAccessibleInterface *childAt(int x, int y) const override { return m_own->childAt(x, y); }
     QAccessibleInterface *parent() const override { return m_own->parent(); }
-    QAccessibleInterface *child(int index) const override { return m_own->child(index); }
-    int childCount() const override { return m_own->childCount(); }
-    int indexOfChild(const QAccessibleInterface *child) const override { return m_own->indexOfChild(child); }
+    QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
+    int childCount() const override { return int(shownChildren().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override { return int(shownChildren().indexOf(child)); }
     void setText(QAccessible::Text type, const QString &text) override { m_own->setText(type, text); }
     QRect rect() const override { return m_own->rect(); }
     QAccessible::Role role() const override { return m_own->role(); }
@@ -105,6 +105,19 @@ public:
     }
 
 private:
+    /// Qt lists hidden items too: an indicator that does not run, the part of a page that another part stands in for.
+    QList<QAccessibleInterface *> shownChildren() const
+    {
+        QList<QAccessibleInterface *> shown;
+        for (int index = 0, count = m_own->childCount(); index < count; ++index) {
+            QAccessibleInterface *child = m_own->child(index);
+            const auto *item = child ? qobject_cast<const QQuickItem *>(child->object()) : nullptr;
+            if (child && (!item || item->isVisible()))
+                shown.append(child);
+        }
+        return shown;
+    }
+
     QAccessibleInterface *m_own;
     QAccessible::Id m_ownId;
     QPointer<QObject> m_object;
@@ -115,8 +128,8 @@ bool isAskingQt = false;
 
 QAccessibleInterface *completedItem(const QString &className, QObject *object)
 {
-    // Qt's factory answers for this class, and is asked first so that its interface is at hand.
-    if (isAskingQt || className != u"QQuickItem")
+    // Qt's factory answers for these classes, and is asked first so that its interface is at hand.
+    if (isAskingQt || (className != u"QQuickItem" && className != u"QQuickWindow"))
         return nullptr;
     isAskingQt = true;
     QAccessibleInterface *own = QAccessible::queryAccessibleInterface(object);

@@ -4,6 +4,7 @@ namespace zavo {
 
 /// Tells screen readers what Qt 6.4 leaves out for the items of a window: that a control is disabled, that a row is
 /// expanded or collapsed (a QML item with the properties `expandable` and `expanded`), and the name of a masked field.
+/// It also leaves hidden items out, which Qt 6.4 lists.
 /// Call once, after the QGuiApplication is made.
 void completeAccessibleItems();
 

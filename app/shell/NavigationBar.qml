@@ -39,6 +39,8 @@ Rectangle {
             maximumLineCount: 3
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
+            // Some pages have no title.
+            Accessible.ignored: text === ""
         }
         Repeater {
             model: root.navigation.top?.toolbarItems ?? []

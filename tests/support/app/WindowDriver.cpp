@@ -62,6 +62,23 @@ QList<QQuickItem *> WindowDriver::findAll(const Match &match, QQuickItem *within
     return found;
 }
 
+QList<QAccessibleInterface *> WindowDriver::readable()
+{
+    render();
+    QList<QAccessibleInterface *> found;
+    QList<QAccessibleInterface *> parents{QAccessible::queryAccessibleInterface(&window())};
+    while (!parents.isEmpty()) {
+        QAccessibleInterface *parent = parents.takeFirst();
+        for (int index = 0; index < parent->childCount(); ++index) {
+            if (QAccessibleInterface *child = parent->child(index)) {
+                found.append(child);
+                parents.append(child);
+            }
+        }
+    }
+    return found;
+}
+
 bool WindowDriver::isShown(const QString &name)
 {
     return !findAll(named(name)).isEmpty();

@@ -2,6 +2,7 @@
 
 #include "tests/support/Printers.h"
 
+#include <QAccessibleInterface>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -29,6 +30,8 @@ public:
     QStringList textsIn(const QString &name);
     /// The rows of a list that are made, by their accessible names.
     QStringList rows(const QString &list);
+    /// What a screen reader finds below the window, parents before their children.
+    QList<QAccessibleInterface *> readable();
     /// These two give null for what is not there. The second scrolls through the list.
     QQuickItem *findItem(const QString &name);
     QQuickItem *findRow(const QString &list, const QString &text);

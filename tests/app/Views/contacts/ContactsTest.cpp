@@ -104,6 +104,27 @@ TEST_F(Contacts, AContactIsFoundByLetterOrSearchAndLinkedOnce)
     EXPECT_THAT(listed(), ElementsAre("Mary Lind"));
 }
 
+TEST_F(Contacts, OnlyThePartInFrontIsReadOut)
+{
+    const auto readOut = [this](const QString &part) {
+        return std::ranges::count_if(readable(), [&](QAccessibleInterface *node) {
+            for (auto *item = qobject_cast<QQuickItem *>(node->object()); item; item = item->parentItem()) {
+                if (item->objectName() == part)
+                    return true;
+            }
+            return false;
+        });
+    };
+    open();
+    click("AddContact");
+    settle();
+    EXPECT_GT(readOut("ContactsListSection"), 0);
+    EXPECT_EQ(readOut("NewContactForm"), 0);
+    click("CreateNewOneButton");
+    EXPECT_EQ(readOut("ContactsListSection"), 0) << "the picker under the form";
+    EXPECT_GT(readOut("NewContactForm"), 0);
+}
+
 TEST_F(Contacts, ALargeBookIsReadWhileTheWindowGoesOn)
 {
     QByteArray cards;
