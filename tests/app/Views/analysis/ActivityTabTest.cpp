@@ -283,4 +283,36 @@ TEST_F(ActivityTabTest, ADragResizesAColumnButNeverCutsAnAmount)
     EXPECT_FALSE(cells(0)[1]->property("isCutShort").toBool());
 }
 
+TEST_F(ActivityTabTest, TheScrollBarsStandBesideTheFiguresOfASmallWindow)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < 60; ++row)
+        rows.append({QString::number(row), QString("Product %1").arg(row), "-123456789.5"});
+    window().resize(480, 640);
+    for (const auto &[prefix, endpoint] : {std::pair{"", GET(44)}, {"Prod", GET(43)}}) {
+        service.answer(endpoint, gridReply(rows, 24));
+        options().Option5 = "24 Months";
+        openTab("ShowGrid", prefix);
+        QQuickItem *view =
+            findAll([](const QQuickItem *item) { return item->inherits("QQuickListView"); }, dataGrid())[0];
+        view->setProperty("contentX", view->property("contentWidth").toReal() - view->width());
+        view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+        const auto bars = findAll([](const QQuickItem *item) { return item->inherits("QQuickScrollBar"); }, dataGrid());
+        ASSERT_THAT(bars, SizeIs(2)) << prefix;
+        const QRectF rightBar = bars[0]->mapRectToScene(bars[0]->boundingRect());
+        const QRectF bottomBar = bars[1]->mapRectToScene(bars[1]->boundingRect());
+        const QList<QQuickItem *> figures = withRole(QAccessible::Cell);
+        ASSERT_THAT(figures, Not(IsEmpty()));
+        for (QQuickItem *figure : figures) {
+            const QRectF area = figure->mapRectToScene(figure->boundingRect()) & QRectF(QPointF(), window().size());
+            const std::string text = figure->property("text").toString().toStdString();
+            EXPECT_FALSE(area.intersects(rightBar)) << prefix << text;
+            EXPECT_FALSE(area.intersects(bottomBar)) << prefix << text;
+        }
+        screenshot(QString(prefix) + "activity-small");
+        goBack();
+        settle();
+    }
+}
+
 } // namespace zavo::test
