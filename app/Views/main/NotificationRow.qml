@@ -48,11 +48,17 @@ ListRow {
                     color: root.sourceColour
                     border.color: "green"
 
+                    // Five wide letters would stand out of the badge at this size.
                     PlainLabel {
-                        anchors.centerIn: parent
+                        anchors { fill: parent; margins: 2 }
                         text: root.sendAbbrev
                         color: "white"
                         font.pixelSize: 9
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 5
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                         Accessible.ignored: true
                     }
                 }

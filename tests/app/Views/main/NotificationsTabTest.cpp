@@ -152,5 +152,42 @@ TEST_F(NotificationsTabTest, ADraftThatIsStillBeingStoredShowsAsStored)
     EXPECT_THAT(shown(), testing::UnorderedElementsAre("Changed plan", "FWD:Changed plan"));
 }
 
+TEST_F(NotificationsTabTest, ChoosingABoxMovesNoButtonAndInitialsStayInTheirBadge)
+{
+    const QString row = R"({"NotificationID":%1,"SenderID":2,"Notification_StatusID":8,"TypeID":4,"SourceTypeID":2,)"
+                        R"("TimeSent":"2020-01-02T03:04:05","CustID":"","ProdID":"","CustName":"","ProdName":"",)"
+                        R"("MessageHead":"Head","MessageText":"Text","Sender":"%2","Recipient":"b@x","NameFrom":"A"})";
+    service.answer(box, QString(R"({"Table":[%1,%2]})")
+                            .arg(row.arg(1).arg("wwwe@wwww.example"), row.arg(2).arg("manager@example.com"))
+                            .toUtf8());
+    openTab();
+    const QStringList buttons{"NTFBtnReceived", "NTFBtnSent", "NTFBtnDraft", "NTFBtnAdd"};
+    const auto places = [&] {
+        QList<qreal> xs;
+        for (const QString &button : buttons)
+            xs << item(button)->x();
+        return xs;
+    };
+    const QList<qreal> before = places();
+    for (const QString &button : {"NTFBtnSent", "NTFBtnDraft", "NTFBtnReceived"}) {
+        click(button);
+        settle();
+        EXPECT_EQ(places(), before) << button.toStdString();
+    }
+
+    QStringList initials;
+    for (QQuickItem *frame :
+         findAll([](const QQuickItem *item) { return item->objectName() == "FrameExtContainer"; })) {
+        QQuickItem *badge = frame->childItems().first();
+        for (QQuickItem *label : findAll([](const QQuickItem *item) { return item->inherits("QQuickText"); }, frame)) {
+            initials << label->property("text").toString();
+            EXPECT_LE(label->property("contentWidth").toReal(), badge->width()) << initials.last().toStdString();
+            EXPECT_LE(badge->width(), frame->width());
+        }
+    }
+    EXPECT_THAT(initials, ElementsAre("WW@WW", "MA@EX"));
+    screenshot("notifications-initials");
+}
+
 } // namespace
 } // namespace zavo::test
