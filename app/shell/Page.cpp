@@ -1,5 +1,6 @@
 #include "app/shell/Page.h"
 
+#include "app/models/RowText.h"
 #include "app/shell/Markup.h"
 #include "app/shell/Navigation.h"
 
@@ -11,8 +12,10 @@ Page::Page(const PageContext &context, const QString &markup)
 {
 }
 
-void Page::setTitle(const QString &title)
+void Page::setTitle(const QString &whole)
 {
+    // A caption, where a name from outside may stand.
+    const QString title = rowText(whole);
     if (std::exchange(m_title, title) != title)
         emit titleChanged();
 }

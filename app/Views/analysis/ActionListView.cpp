@@ -2,6 +2,7 @@
 
 #include "app/Views/analysis/ItemActions.h"
 #include "app/Views/analysis/ItemClass.h"
+#include "app/models/RowText.h"
 #include "app/platform/Platform.h"
 #include "app/shell/Dialogs.h"
 #include "app/shell/Images.h"
@@ -71,7 +72,10 @@ QVariantList ActionListView::actionRows() const
     QVariantList rows;
     for (const ActionItem &action : Actions) {
         rows.append(QVariantMap{
-            {"icon", images.Convert(action.ActionIcon)}, {"caption", action.CName}, {"summary", action.ActionSummary}});
+            {"icon", images.Convert(action.ActionIcon)},
+            {"caption", rowText(action.CName)},
+            {"summary", rowText(action.ActionSummary)},
+        });
     }
     return rows;
 }

@@ -28,19 +28,15 @@ FocusScope {
                     GradientStop { position: 1; color: root.page.classColour }
                 }
             }
-            ScrollColumn {
+            WholeText {
+                id: label
+                objectName: "ActionLabel"
                 anchors { fill: parent; margins: 2 }
-
-                PlainLabel {
-                    id: label
-                    objectName: "ActionLabel"
-                    Layout.fillWidth: true
-                    padding: 14
-                    text: root.page.itemText
-                    color: root.page.itemTextColour
-                    font.pixelSize: 18
-                    horizontalAlignment: Text.AlignHCenter
-                }
+                padding: 14
+                text: root.page.itemText
+                color: root.page.itemTextColour
+                pixelSize: 18
+                horizontalAlignment: Text.AlignHCenter
             }
         }
         Item {

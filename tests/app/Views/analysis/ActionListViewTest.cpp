@@ -2,7 +2,9 @@
 
 #include "app/Views/analysis/CustTabs.h"
 #include "app/Views/analysis/ProdTabs.h"
+#include "app/models/RowText.h"
 #include "tests/app/Views/analysis/ItemsTest.h"
+#include "tests/support/app/EventClock.h"
 
 namespace zavo::test {
 namespace {
@@ -160,6 +162,34 @@ TEST_F(ActionListViewTest, ReportsAFailedNoteOrHide)
     act("Hide Item");
     EXPECT_THAT(dismissAlert(), Contains(serverError));
     EXPECT_TRUE(front<CustTabs>());
+}
+
+TEST_F(ActionListViewTest, OneHugeWordOpensAtOnceWholeInTheHeaderAndCutInARow)
+{
+    const QString huge(1 << 20, u'x');
+    const QList<ZAVOStrings> items{
+        {huge, 7, 20, "RW"},
+        {"Sales fell", 7, 20, "RW", "White", "Black", "P002", "C0002", huge},
+    };
+    for (const ZAVOStrings &item : items) {
+        serve({item});
+        openCustomer();
+        TimedApplication::takeLongest();
+        tap(rowText(item.Description));
+        settle();
+        render();
+        EXPECT_LT(TimedApplication::takeLongest(), 250) << qPrintable(item.Description.first(10));
+        EXPECT_EQ(text("ActionLabel"), item.Description);
+        screenshots(item.RelatedName.isEmpty() ? "actions-huge-header" : "actions-huge-row");
+        if (!item.RelatedName.isEmpty()) {
+            EXPECT_THAT(rows("ActionView"), Contains(rowText("Open " + huge)));
+            act(rowText("Open " + huge));
+            settle();
+            EXPECT_EQ(title(), rowText(huge));
+        }
+        navigation().popToRoot(front<Page>());
+        settle();
+    }
 }
 
 } // namespace
