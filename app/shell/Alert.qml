@@ -23,7 +23,7 @@ PopupBackdrop {
         contentItem: ColumnLayout {
             spacing: 20
 
-            ScrollColumn {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 12
@@ -34,9 +34,12 @@ PopupBackdrop {
                     text: root.page.title
                     font: Styles.titleLabelStyle
                 }
-                PlainLabel {
+                WholeText {
                     objectName: "alertMessage"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    // As high as the text, or else as the window: a view as high as a long text would make all of it.
+                    Layout.preferredHeight: Math.min(implicitHeight, root.height)
                     text: root.page.message
                 }
             }

@@ -1,5 +1,6 @@
 #include "app/shell/Dialogs.h"
 
+#include "app/models/RowText.h"
 #include "app/platform/Platform.h"
 #include "app/shell/Alert.h"
 #include "app/shell/Answer.h"
@@ -35,7 +36,8 @@ QCoro::Task<> Dialogs::alert(QString title, QString message, QString button)
 QCoro::Task<bool> Dialogs::confirm(QString title, QString message, QString accept, QString cancel)
 {
     const auto alert = std::make_shared<Alert>();
-    alert->title = title;
+    // A caption, where a name from outside may stand; the message is read whole.
+    alert->title = rowText(title);
     alert->message = message;
     alert->acceptText = accept;
     alert->cancelText = cancel;

@@ -9,8 +9,8 @@ Item {
     required property contactItem contact
     readonly property bool isCurrent: ListView.isCurrentItem
 
-    signal contactPhonePressed(string phone)
-    signal contactEmailPressed(string email)
+    signal contactPhonePressed(int line)
+    signal contactEmailPressed(int line)
     signal editPressed(int index)
 
     implicitHeight: card.height + 20
@@ -67,14 +67,14 @@ Item {
                 icon: "phone"
                 values: root.contact.phoneNumbers
                 takesTab: root.isCurrent
-                onPressed: value => root.contactPhonePressed(value)
+                onPressed: line => root.contactPhonePressed(line)
             }
             ContactLines {
                 objectName: "emailStack"
                 icon: "mail"
                 values: root.contact.emailAddresses
                 takesTab: root.isCurrent
-                onPressed: value => root.contactEmailPressed(value)
+                onPressed: line => root.contactEmailPressed(line)
             }
         }
     }

@@ -24,14 +24,23 @@ public:
     static constexpr int firstServiceIndex = 3000;
 
     QString DisplayName() const { return rowText(Contact.DisplayName()); }
-    QStringList PhoneNumbers() const { return Contact.Phones; }
-    QStringList EmailAddresses() const { return Contact.Emails; }
+    /// As the card shows them; a press names the line by its position.
+    QStringList PhoneNumbers() const { return rowsOf(Contact.Phones); }
+    QStringList EmailAddresses() const { return rowsOf(Contact.Emails); }
     bool isFromService() const { return Index >= firstServiceIndex; }
 
     bool operator==(const ContactItem &) const = default;
 
     int Index = 0; ///< The row's position, from firstServiceIndex on for the service's rows.
     LocalContact Contact;
+
+private:
+    static QStringList rowsOf(QStringList texts)
+    {
+        for (QString &text : texts)
+            text = rowText(text);
+        return texts;
+    }
 };
 
 } // namespace zavo

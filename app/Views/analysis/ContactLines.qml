@@ -10,7 +10,8 @@ Column {
     property alias values: repeater.model
     property bool takesTab
 
-    signal pressed(string value)
+    // Of the line at this position: what it shows may be cut.
+    signal pressed(int line)
 
     width: parent.width
     visible: repeater.count > 0
@@ -21,6 +22,7 @@ Column {
         Tappable {
             id: line
 
+            required property int index
             required property string modelData
 
             width: root.width
@@ -33,7 +35,7 @@ Column {
                 color: "#666666"
                 Accessible.ignored: true
             }
-            onClicked: root.pressed(modelData)
+            onClicked: root.pressed(index)
 
             Icon {
                 x: 4

@@ -41,6 +41,16 @@ ContactsTab::ContactsTab(PagePart &owner, const Subject &customer)
     ToolbarItems = {&m_addItem};
 }
 
+void ContactsTab::PhonePressedHandler(int row, int line)
+{
+    run(m_messaging.phoneCall(m_items.value(row).Contact.Phones.value(line)));
+}
+
+void ContactsTab::EmailPressedHandler(int row, int line)
+{
+    run(SendEmail(m_items.value(row).Contact.Emails.value(line)));
+}
+
 void ContactsTab::ContactEditHandler(int index)
 {
     if (index >= 0 && index < m_items.size() && !m_items[index].isFromService())

@@ -24,8 +24,9 @@ public:
 
     void GetContactsList() { run(rebuild()); }
 
-    Q_INVOKABLE void PhonePressedHandler(const QString &phone) { run(m_messaging.phoneCall(phone)); }
-    Q_INVOKABLE void EmailPressedHandler(const QString &email) { run(SendEmail(email)); }
+    /// The line of the row's phone numbers or e-mail addresses.
+    Q_INVOKABLE void PhonePressedHandler(int row, int line);
+    Q_INVOKABLE void EmailPressedHandler(int row, int line);
     Q_INVOKABLE void ContactEditHandler(int index);
     void OnAddContactClicked();
 

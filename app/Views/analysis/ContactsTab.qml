@@ -33,12 +33,13 @@ FocusScope {
             reuseItems: false
             model: root.tab.items
             delegate: ContactCell {
+                required property int index
                 required property contactItem modelData
 
                 width: list.width
                 contact: modelData
-                onContactPhonePressed: phone => root.tab.PhonePressedHandler(phone)
-                onContactEmailPressed: email => root.tab.EmailPressedHandler(email)
+                onContactPhonePressed: line => root.tab.PhonePressedHandler(index, line)
+                onContactEmailPressed: line => root.tab.EmailPressedHandler(index, line)
                 onEditPressed: index => root.tab.ContactEditHandler(index)
             }
 

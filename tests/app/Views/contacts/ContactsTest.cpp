@@ -1,7 +1,9 @@
 #include "app/Views/contacts/ContactPage.h"
+#include "app/models/RowText.h"
 #include "desktop/addressbook/AddressBookWorker.h"
 #include "tests/app/Views/analysis/ItemsTest.h"
 #include "tests/desktop/addressbook/Cards.h"
+#include "tests/support/app/EventClock.h"
 
 namespace zavo::test {
 
@@ -260,6 +262,38 @@ TEST_F(Contacts, SavingAgainAfterAFailedLinkCreatesNoTwin)
     save();
     EXPECT_THAT(listed(), ElementsAre("Zoë O'Neil"));
     EXPECT_THAT(book.GetAllContacts(), SizeIs(4));
+}
+
+TEST_F(Contacts, OneHugeWordIsCutOnTheCardAndAskedAboutWholeAtOnce)
+{
+    const QString name(1 << 20, u'n');
+    const QString phone(1 << 20, u'7');
+    const QString email(1 << 20, u'e');
+    const QString reply = R"({"Table":[{"cid":"C0010","Ctype":"S","Name":"%1","Phone1":"%2","Phone2":null,
+                                        "Email1":"%3","Email2":null}]})";
+    service.answer(GET(17), reply.arg(name, phone, email).toUtf8());
+    TimedApplication::takeLongest();
+    open();
+    settle();
+    render();
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
+    EXPECT_THAT(textsIn("ContactListView"), ElementsAre(rowText(name), rowText(phone), rowText(email)));
+    screenshots("contacts-huge");
+
+    const QList<std::tuple<QString, QString>> cases{
+        {phone, "Do you want to call " + phone + "?"},
+        {email, "Do you want to send an email to " + email + "?"},
+    };
+    for (const auto &[line, question] : cases) {
+        clickText(rowText(line));
+        EXPECT_EQ(text("alertMessage"), question);
+        settle();
+        render();
+        EXPECT_LT(TimedApplication::takeLongest(), 250);
+        screenshots("alert-huge");
+        answer("No");
+        settle();
+    }
 }
 
 } // namespace zavo::test
