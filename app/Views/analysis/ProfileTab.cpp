@@ -1,6 +1,7 @@
 #include "app/Views/analysis/ProfileTab.h"
 
 #include "app/Views/analysis/ProfileFields.h"
+#include "app/models/RowText.h"
 #include "app/shell/Dialogs.h"
 #include "service/Resources/Lang.h"
 #include "service/rest/ZavoItemManager.h"
@@ -72,7 +73,7 @@ QVariantMap ProfileTab::values() const
     const Layer current = shown();
     QVariantMap values;
     for (const ProfileField &field : profileFields)
-        values.insert(field.name, current.text(field.type));
+        values.insert(field.name, rowText(current.text(field.type)));
     return values;
 }
 

@@ -1,4 +1,6 @@
+#include "app/models/RowText.h"
 #include "tests/app/Views/analysis/ItemsTest.h"
+#include "tests/support/app/EventClock.h"
 
 namespace zavo::test {
 
@@ -94,6 +96,20 @@ TEST_F(Profile, ChoicesAreNeitherDoubledNorMixedWithAFailure)
     open("C0002");
     open("C0003");
     EXPECT_THAT(choicesOf("LocateLabel"), ElementsAre("City centre", "Business park", "Rural"));
+}
+
+TEST_F(Profile, OneHugeWordIsCutInItsRowAtOnce)
+{
+    const QString huge(1 << 20, u'x');
+    const QString reply = R"({"Table":[{"ID":1,"Type":16,"SortOrder":1,"TypeDesc":"Business Type","item":"%1",
+                                        "BusInd":1}]})";
+    service.answer(GET(7), reply.arg(huge).toUtf8());
+    TimedApplication::takeLongest();
+    open("C0001");
+    settle();
+    render();
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
+    EXPECT_EQ(text("BusTypeLabel"), rowText(huge));
 }
 
 } // namespace zavo::test
