@@ -1,5 +1,7 @@
 #include "app/shell/PickElementPopupPage.h"
 
+#include "app/models/RowText.h"
+
 namespace zavo {
 
 PickElementPopupPage::PickElementPopupPage(const QVariantList &items, ItemSelectedAction action, Placement placement)
@@ -14,7 +16,7 @@ QStringList PickElementPopupPage::titles() const
 {
     QStringList titles;
     for (const auto &row : m_rows)
-        titles.append(row.Title);
+        titles.append(rowText(row.Title));
     return titles;
 }
 

@@ -98,7 +98,7 @@ TEST_F(Profile, ChoicesAreNeitherDoubledNorMixedWithAFailure)
     EXPECT_THAT(choicesOf("LocateLabel"), ElementsAre("City centre", "Business park", "Rural"));
 }
 
-TEST_F(Profile, OneHugeWordIsCutInItsRowAtOnce)
+TEST_F(Profile, OneHugeWordIsCutInItsRowAndAsAChoiceAtOnce)
 {
     const QString huge(1 << 20, u'x');
     const QString reply = R"({"Table":[{"ID":1,"Type":16,"SortOrder":1,"TypeDesc":"Business Type","item":"%1",
@@ -110,6 +110,10 @@ TEST_F(Profile, OneHugeWordIsCutInItsRowAtOnce)
     render();
     EXPECT_LT(TimedApplication::takeLongest(), 250);
     EXPECT_EQ(text("BusTypeLabel"), rowText(huge));
+
+    click("BusTypeLabel");
+    EXPECT_THAT(choices(), Contains(rowText(huge)));
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
 }
 
 } // namespace zavo::test
