@@ -1,5 +1,6 @@
 #include "app/models/DataGridModel.h"
 
+#include "app/models/RowText.h"
 #include "service/transport/Background.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ QStringList textsWithMostLetters(const DataGridColumn &column, int rows)
     QStringList texts;
     texts.reserve(rows);
     for (int row = 0; row < rows; ++row)
-        texts.append(column.text(row));
+        texts.append(rowText(column.text(row)));
     const int kept = std::min(rows, candidates);
     std::nth_element(texts.begin(), texts.begin() + kept, texts.end(),
                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -105,7 +106,12 @@ QList<QStringList> DataGridModel::longestTexts() const
 
 QVariant DataGridModel::data(const QModelIndex &index, int role) const
 {
-    return index.isValid() && role == CellsRole ? cells(index.row()) : QVariant();
+    if (!index.isValid() || role != CellsRole)
+        return {};
+    QStringList texts = cells(index.row());
+    for (QString &text : texts)
+        text = rowText(text);
+    return texts;
 }
 
 } // namespace zavo

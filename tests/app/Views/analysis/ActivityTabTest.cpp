@@ -1,7 +1,9 @@
 #include "app/Views/analysis/CellDrillDown.h"
 #include "app/Views/analysis/CustTabs.h"
 #include "app/Views/analysis/ProdTabs.h"
+#include "app/models/RowText.h"
 #include "tests/app/Views/analysis/FiguresTest.h"
+#include "tests/support/app/EventClock.h"
 
 namespace zavo::test {
 
@@ -313,6 +315,24 @@ TEST_F(ActivityTabTest, TheScrollBarsStandBesideTheFiguresOfASmallWindow)
         goBack();
         settle();
     }
+}
+
+TEST_F(ActivityTabTest, OneHugeWordIsCutInItsCellAtOnceAndOpensItsPage)
+{
+    const QString huge(1 << 20, u'x');
+    service.answer(GET(13), gridReply({{"T1", huge, "5"}}));
+    openCustomer();
+    TimedApplication::takeLongest();
+    click("ShowGridTab");
+    settle();
+    render();
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
+    EXPECT_EQ(line(0).first(), rowText(huge));
+
+    doubleTap(0, 0);
+    ASSERT_TRUE(front<ProdTabs>());
+    EXPECT_EQ(service.calls(GET(34)).last().para(1), "T1");
+    EXPECT_EQ(title(), rowText(huge));
 }
 
 } // namespace zavo::test
