@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Views/editors/AutoSavingPage.h"
+#include "app/models/RowText.h"
 #include "service/records/Lists.h"
 #include "service/records/Reminder.h"
 
@@ -37,7 +38,7 @@ public:
     Q_INVOKABLE void HandlerOfCompletedSwitch(bool on);
 
 private:
-    QString customer() const { return WasInitiallyFilled ? ThisReminder.CustomerName() : QString(); }
+    QString customer() const { return WasInitiallyFilled ? rowText(ThisReminder.CustomerName()) : QString(); }
     QString reminderTitle() const { return ThisReminder.Rem_Title; }
     void setReminderTitle(const QString &text) { edit(ThisReminder.Rem_Title, text); }
     QString location() const { return ThisReminder.Rem_Location; }

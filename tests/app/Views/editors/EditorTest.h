@@ -7,6 +7,10 @@ namespace zavo::test {
 struct EditorTest : AppTest
 {
     static inline const QString awkwardText = " R&D #1 + 50% <b>off</b>\n\nthanks 😀 ";
+    /// A text that an editor must take whole without holding the window while it is shown and edited: laying out one
+    /// word takes time in the square of its length.
+    static inline const QString hugeWord = QString(1 << 20, u'w');
+    static constexpr double longestEventMs = 250;
     static inline const QString serverError = "Error:Server response status code: InternalServerError";
     /// What a question adds when its Continue drops the change.
     static inline const QString losing = "\n\nIf you continue, your changes are lost.";

@@ -3,8 +3,10 @@
 #include "app/shell/Sender.h"
 #include "service/Resources/Lang.h"
 #include "tests/app/Views/editors/EditorTest.h"
+#include "tests/support/app/EventClock.h"
 
 #include <QAccessible>
+#include <QClipboard>
 
 namespace zavo::test {
 
@@ -241,6 +243,35 @@ TEST_F(NotificationEditor, ReplyAndForwardAreEditorsOfTheirOwn)
     use("Send");
     EXPECT_THAT(requests(sendNotification), ElementsAre("3 3"));
     EXPECT_THAT(added(), ElementsAre("1|FWD:Visit plan|Shall we go there together?"));
+}
+
+TEST_F(NotificationEditor, AHugeWordIsShownAndForwardedWholeAndAPastedOneSentWithoutHoldingTheWindow)
+{
+    sandbox.database().execute("UPDATE notifications SET head = :w, text = :w WHERE id = 5", {{":w", hugeWord}});
+    const NTF received = await(app->ZAVOManager.GetNTF(NotificationBox::Received)).value.first();
+    const QString pasted(1 << 20, u'p');
+    QGuiApplication::clipboard()->setText(pasted);
+    TimedApplication::takeLongest();
+    open(received);
+    EXPECT_EQ(text("MessageText"), hugeWord);
+    click("MessageText");
+    press(Qt::Key_End, Qt::ControlModifier);
+    screenshots("notification-huge");
+
+    use("Forward");
+    EXPECT_EQ(text("MessageHeader"), "FWD:" + hugeWord);
+    click("MessageText");
+    press(Qt::Key_End, Qt::ControlModifier);
+    type("!");
+    EXPECT_EQ(text("MessageText"), hugeWord + '!');
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Home, Qt::ControlModifier);
+    type("^");
+    EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
+    address("Ann");
+    use("Send");
+    EXPECT_THAT(added(), ElementsAre("2|FWD:" + hugeWord + "|^" + pasted));
 }
 
 TEST_F(NotificationEditor, TheRelatedButtonsOpenTheirPagesAndTypedTextOutlastsTheTrip)

@@ -3,6 +3,7 @@
 #include "app/Views/account/LoginPage.h"
 #include "service/Resources/Lang.h"
 #include "tests/app/Views/editors/EditorTest.h"
+#include "tests/support/app/EventClock.h"
 
 namespace zavo::test {
 
@@ -53,6 +54,29 @@ TEST_F(NoteEditor, TextAndKindAreSavedAsTypedByTheButtonAndOnceOnLeaving)
     EXPECT_TRUE(isAtRoot());
     EXPECT_THAT(notes(), ElementsAre("P001|3|later"));
     EXPECT_THAT(service.calls(updateNote), SizeIs(2));
+}
+
+TEST_F(NoteEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
+{
+    const ZAVONote note = create(hugeWord);
+    ASSERT_EQ(note.CVNote, hugeWord);
+    TimedApplication::takeLongest();
+    open(note);
+    settle();
+    click("NoteField");
+    press(Qt::Key_Home, Qt::ControlModifier);
+    type("<");
+    press(Qt::Key_End, Qt::ControlModifier);
+    type(">");
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    type("]");
+    EXPECT_EQ(text("NoteField"), '<' + hugeWord.chopped(1) + ']');
+    screenshots("note-huge");
+    EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
+    goBack();
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("P001|1|<" + hugeWord.chopped(1) + ']'));
 }
 
 TEST_F(NoteEditor, AnUnknownKindShowsAsNoteAndAPlaceholderOpensNoEditor)

@@ -3,6 +3,7 @@
 #include "app/Views/editors/SelectCustomerPage.h"
 #include "service/Resources/Lang.h"
 #include "tests/app/Views/editors/EditorTest.h"
+#include "tests/support/app/EventClock.h"
 
 #include <QScopeGuard>
 
@@ -20,13 +21,14 @@ struct ReminderEditor : EditorTest
         session().CurrentOptions.emplace();
     }
 
-    void open(int status = ReminderStatus::NotStarted)
+    void open(int status = ReminderStatus::NotStarted, const QString &text = "")
     {
         const QDateTime start(QDate(2024, 1, 31), QTime(15, 30));
         app->openReminder(Reminder{.Reminderid = await(app->ZAVOManager.GetNewReminder("C0001")).value,
                                    .Rem_Cid = "C0001",
-                                   .Rem_CName = "Alder \t&\n Finch",
-                                   .Rem_Title = "Offer beans",
+                                   .Rem_CName = text.isEmpty() ? "Alder \t&\n Finch" : text,
+                                   .Rem_Title = text.isEmpty() ? "Offer beans" : text,
+                                   .Rem_Details = text,
                                    .Rem_DateStart = start,
                                    .Rem_DateDue = start.addDays(7),
                                    .Rem_Status = status});
@@ -79,6 +81,22 @@ TEST_F(ReminderEditor, EveryInputIsStoredOnLeaving)
                 ElementsAre("C0002|" + awkwardText + "|a\nb|2024-01-31 00:00:00|2024-03-15 00:00:00|2"));
     EXPECT_THAT(service.calls(updateReminder), SizeIs(2));
     EXPECT_EQ(session().CurrentReminder.value_or(Reminder()).Rem_Cid, "C0002");
+}
+
+TEST_F(ReminderEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
+{
+    TimedApplication::takeLongest();
+    open(ReminderStatus::NotStarted, hugeWord);
+    settle();
+    EXPECT_EQ(text("CustomerLabel"), hugeWord.first(1000) + u'…');
+    click("TitleField");
+    press(Qt::Key_End, Qt::ControlModifier);
+    type("!");
+    screenshots("reminder-huge");
+    EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
+    goBack();
+    settle();
+    EXPECT_THAT(stored("SELECT title || '|' || details FROM reminders"), ElementsAre(hugeWord + "!|" + hugeWord));
 }
 
 TEST_F(ReminderEditor, TheSwitchesShowTheStatusAndFollowEachOther)
