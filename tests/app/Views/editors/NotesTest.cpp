@@ -1,6 +1,7 @@
 #include "app/Views/editors/Notes.h"
 
 #include "app/Views/account/LoginPage.h"
+#include "app/controls/TextWindow.h"
 #include "service/Resources/Lang.h"
 #include "tests/app/Views/editors/EditorTest.h"
 #include "tests/support/app/EventClock.h"
@@ -73,6 +74,20 @@ TEST_F(NoteEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
     type("]");
     EXPECT_EQ(text("NoteField"), '<' + hugeWord.chopped(1) + ']');
     screenshots("note-huge");
+
+    press(Qt::Key_Home, Qt::ControlModifier);
+    const auto *shown = item("NoteField")->findChild<TextWindow *>();
+    const auto end = [shown] { return shown->start() + shown->piece().size(); };
+    QQuickItem *view = item("NoteField")->childItems().value(1);
+    ASSERT_TRUE(view->inherits("QQuickFlickable"));
+    for (int scroll = 0; scroll < 2; ++scroll) {
+        const qsizetype before = end();
+        settle();
+        view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+        EXPECT_GT(end(), before) << "scrolling to the end of the window moves it on";
+    }
+    EXPECT_GT(shown->start(), 0);
+    EXPECT_EQ(text("NoteField"), '<' + hugeWord.chopped(1) + ']');
     EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
     goBack();
     settle();
