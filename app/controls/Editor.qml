@@ -33,15 +33,17 @@ FocusScope {
         area.moveCursorSelection(position - window.start, TextEdit.SelectCharacters);
         area.moving = false;
     }
+    // All of the text stays selected, wherever the window is.
     function followCursor() {
-        if (!area.moving && window.isNearEdge(area.cursorPosition)) {
+        if (!area.moving && !window.isAllSelected() && window.isNearEdge(area.cursorPosition)) {
             const anchor = area.cursorPosition === area.selectionStart ? area.selectionEnd : area.selectionStart;
             show(window.start + area.cursorPosition, window.start + anchor);
         }
     }
     // Keeps the line at the top of the view where it is.
     function followView() {
-        if (area.moving || !window.windowed || flickable.moving && !flickable.atYBeginning && !flickable.atYEnd)
+        if (area.moving || !window.windowed || window.isAllSelected()
+                || flickable.moving && !flickable.atYBeginning && !flickable.atYEnd)
             return;
         const nearTop = window.start > 0 && flickable.contentY < flickable.height;
         const nearEnd = !window.atEnd && flickable.contentY + 2 * flickable.height > flickable.contentHeight;
@@ -124,8 +126,8 @@ FocusScope {
                 cursorFollower.restart();
             }
             onCursorPositionChanged: cursorFollower.restart()
-            onSelectionStartChanged: if (!moving && text === window.piece && (selectionStart > 0 || selectionEnd < length)) window.dropSelectAll()
-            onSelectionEndChanged: if (!moving && text === window.piece && (selectionStart > 0 || selectionEnd < length)) window.dropSelectAll()
+            // A press or a key that moves the cursor ends the selection of all; an edit takes it up.
+            onPressed: window.dropSelectAll()
             // The window's editor must not take on a whole long text at once, nor speak for only its own piece.
             Keys.onPressed: event => {
                 if (event.matches(StandardKey.Paste) && !readOnly) {
@@ -140,8 +142,10 @@ FocusScope {
                 if (!window.windowed)
                     return;
                 if (event.matches(StandardKey.SelectAll)) {
-                    selectAll();
                     window.selectAll();
+                    moving = true;
+                    selectAll();
+                    moving = false;
                     event.accepted = true;
                 } else if (window.isAllSelected() && (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut))) {
                     window.copyAll();
@@ -149,9 +153,12 @@ FocusScope {
                         remove(0, length);
                     event.accepted = true;
                 } else if (event.matches(StandardKey.MoveToStartOfDocument) || event.matches(StandardKey.MoveToEndOfDocument)) {
+                    window.dropSelectAll();
                     const place = event.matches(StandardKey.MoveToStartOfDocument) ? 0 : window.text.length;
                     root.show(place, place);
                     event.accepted = true;
+                } else {
+                    window.notePress(event.key, event.text);
                 }
             }
             onActiveFocusChanged: if (activeFocus && Styles.showsFocus) Scrolling.reveal(root)

@@ -93,6 +93,14 @@ int TextWindow::centreOn(int position, int anchor)
     return anchor - int(first);
 }
 
+void TextWindow::notePress(int key, const QString &text)
+{
+    static constexpr int editingOrHeld[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Shift,
+                                            Qt::Key_Control,   Qt::Key_Alt,    Qt::Key_Meta};
+    if (text.isEmpty() && std::ranges::find(editingOrHeld, key) == std::end(editingOrHeld))
+        m_allSelected = false;
+}
+
 void TextWindow::copyAll() const
 {
     QGuiApplication::clipboard()->setText(m_text);

@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void selectAll() { m_allSelected = true; }
     Q_INVOKABLE void dropSelectAll() { m_allSelected = false; }
     Q_INVOKABLE bool isAllSelected() const { return m_allSelected; }
+    /// A key that moves the cursor ends the selection of all; one that edits takes it up.
+    Q_INVOKABLE void notePress(int key, const QString &text);
     Q_INVOKABLE void copyAll() const;
     /// Pastes in place of the window's selection when the result would be too long for the editor to take it
     /// itself. The new cursor in the window, or -1 when it is the editor's to do.

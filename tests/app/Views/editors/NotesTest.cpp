@@ -80,11 +80,21 @@ TEST_F(NoteEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
     const auto end = [shown] { return shown->start() + shown->piece().size(); };
     QQuickItem *view = item("NoteField")->childItems().value(1);
     ASSERT_TRUE(view->inherits("QQuickFlickable"));
+    QQuickItem *area = view->property("contentItem").value<QQuickItem *>()->childItems().value(0);
+    const auto atTop = [&] {
+        int position = 0;
+        QMetaObject::invokeMethod(area, "positionAt", Q_RETURN_ARG(int, position), Q_ARG(qreal, 0),
+                                  Q_ARG(qreal, view->property("contentY").toReal()));
+        return shown->start() + position;
+    };
     for (int scroll = 0; scroll < 2; ++scroll) {
         const qsizetype before = end();
         settle();
         view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+        const int top = atTop();
+        settle();
         EXPECT_GT(end(), before) << "scrolling to the end of the window moves it on";
+        EXPECT_NEAR(atTop(), top, 200) << "the view stays where it was";
     }
     EXPECT_GT(shown->start(), 0);
     EXPECT_EQ(text("NoteField"), '<' + hugeWord.chopped(1) + ']');

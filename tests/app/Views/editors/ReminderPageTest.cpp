@@ -93,10 +93,11 @@ TEST_F(ReminderEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
     press(Qt::Key_End, Qt::ControlModifier);
     type("!");
     screenshots("reminder-huge");
+    fill("NotesTextArea", "a");
     EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
     goBack();
     settle();
-    EXPECT_THAT(stored("SELECT title || '|' || details FROM reminders"), ElementsAre(hugeWord + "!|" + hugeWord));
+    EXPECT_THAT(stored("SELECT title || '|' || details FROM reminders"), ElementsAre(hugeWord + "!|a"));
 }
 
 TEST_F(ReminderEditor, TheSwitchesShowTheStatusAndFollowEachOther)
