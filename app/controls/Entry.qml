@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Templates as T
 import ZavoDesk
 
-// A one-line field with a border.
+// A one-line field with a border. A text from outside is given as its value; a long one is shown through a window.
 T.TextField {
     id: root
+
+    property alias value: window.value
 
     implicitWidth: 200
     implicitHeight: Math.max(29, contentHeight + topPadding + bottomPadding)
@@ -18,6 +20,8 @@ T.TextField {
     selectByMouse: true
     font.pixelSize: Styles.body
     verticalAlignment: TextInput.AlignVCenter
+    // Never cut: only the window of a long text is laid out.
+    maximumLength: 2147483647
 
     background: Rectangle {
         radius: 4
@@ -36,6 +40,35 @@ T.TextField {
         font: root.font
         wrapMode: Text.NoWrap
         elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+    LineWindow {
+        id: window
+        field: root
+        input: piece
+    }
+    TextInput {
+        id: piece
+
+        anchors.fill: parent
+        visible: window.windowed
+        // As the field does, which holds its text inside its frame.
+        clip: true
+        topPadding: root.topPadding
+        bottomPadding: root.bottomPadding
+        leftPadding: root.leftPadding
+        rightPadding: root.rightPadding
+        color: root.color
+        selectionColor: root.selectionColor
+        selectedTextColor: root.selectedTextColor
+        font: root.font
+        horizontalAlignment: root.horizontalAlignment
+        verticalAlignment: root.verticalAlignment
+        readOnly: root.readOnly
+        selectByMouse: root.selectByMouse
+        cursorVisible: root.activeFocus
+        activeFocusOnPress: false
+        maximumLength: root.maximumLength
         Accessible.ignored: true
     }
 }

@@ -13,7 +13,7 @@ AccountForm {
         objectName: "LblNewName"
         focus: true
         inputMethodHints: Qt.ImhEmailCharactersOnly
-        text: root.page.name
+        value: root.page.name
         onTextChanged: root.page.name = text
         onAccepted: root.submitted()
         Accessible.name: root.heading

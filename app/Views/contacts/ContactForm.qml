@@ -24,21 +24,21 @@ ScrollColumn {
         objectName: "FormGivenName"
         focus: true
         placeholderText: Lang.text("FirstName")
-        text: root.form.givenName
+        value: root.form.givenName
         onTextChanged: root.form.givenName = text
         onAccepted: FieldFocus.moveOn(this, saveButton)
     }
     RuledField {
         objectName: "FormFamilyName"
         placeholderText: Lang.text("FamilName")
-        text: root.form.familyName
+        value: root.form.familyName
         onTextChanged: root.form.familyName = text
         onAccepted: FieldFocus.moveOn(this, saveButton)
     }
     RuledField {
         objectName: "FormMiddleName"
         placeholderText: Lang.text("MiddleName")
-        text: root.form.middleName
+        value: root.form.middleName
         onTextChanged: root.form.middleName = text
         onAccepted: FieldFocus.moveOn(this, saveButton)
     }

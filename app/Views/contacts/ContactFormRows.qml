@@ -66,7 +66,7 @@ ColumnLayout {
                 color: Styles.captionColor
                 placeholderText: Lang.text(root.kind)
                 inputMethodHints: root.hints
-                text: display
+                value: display
                 onTextChanged: root.rows.setText(index, text)
                 onAccepted: root.accepted(field)
 

@@ -39,7 +39,7 @@ EditorForm {
         Layout.leftMargin: 20
         leftPadding: 9
         placeholderText: Lang.text("Location")
-        text: root.page.location
+        value: root.page.location
         onTextChanged: root.page.location = text
 
         FocusFrame {}

@@ -4,6 +4,7 @@
 #include "app/Views/account/RegistrationConfirmationPage.h"
 #include "service/Resources/Lang.h"
 #include "tests/support/app/AppTest.h"
+#include "tests/support/app/EventClock.h"
 
 namespace zavo::test {
 
@@ -132,6 +133,23 @@ TEST_F(AccountPages, TheNameIsSentOnlyUnderAKnownUserId)
     EXPECT_THAT(navigation().pages(), SizeIs(1));
     signIn();
     EXPECT_EQ(session().CurrentUser->FriendlyName, "Zoë <b>");
+}
+
+TEST_F(AccountPages, AHugeNameIsChangedWholeWithoutHoldingTheWindow)
+{
+    const QString huge(1 << 20, u'n');
+    sandbox.database().execute("UPDATE users SET name = :name WHERE id = 1", {{":name", huge}});
+    signIn();
+    TimedApplication::takeLongest();
+    app->openChangeName();
+    EXPECT_EQ(text("LblNewName"), huge);
+    click("LblNewName");
+    press(Qt::Key_End);
+    type("!");
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
+    click("continueButton");
+    settle();
+    EXPECT_EQ(sandbox.database().query("SELECT name FROM users WHERE id = 1").rows.value(0).value(0), huge + '!');
 }
 
 TEST_F(AccountPages, ARegistrationIsConfirmedWithItsCode)

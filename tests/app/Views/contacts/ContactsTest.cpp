@@ -296,4 +296,34 @@ TEST_F(Contacts, OneHugeWordIsCutOnTheCardAndAskedAboutWholeAtOnce)
     }
 }
 
+TEST_F(Contacts, AHugeWordIsShownAndEditedWholeWithoutHoldingTheWindow)
+{
+    const auto contact = book.CreateContact({.GivenName = hugeWord,
+                                             .FamilyName = "Huge",
+                                             .MiddleName = QString(300, u'm'),
+                                             .Phones = {hugeWord},
+                                             .Emails = {hugeWord}});
+    ASSERT_TRUE(contact);
+    TimedApplication::takeLongest();
+    app->openContact("C0010", *contact);
+    for (const QString field : {"FormGivenName", "Phone0", "Email0"}) {
+        EXPECT_EQ(text(field), hugeWord) << qPrintable(field);
+        click(field);
+        press(Qt::Key_End);
+        type("!");
+        EXPECT_EQ(text(field), hugeWord + '!') << qPrintable(field);
+    }
+    screenshots("contact-form-huge");
+    EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
+    save();
+
+    const QList<LocalContact> saved = book.GetAllContacts();
+    const auto edited = std::find_if(saved.begin(), saved.end(), [](auto &c) { return c.FamilyName == "Huge"; });
+    ASSERT_NE(edited, saved.end());
+    EXPECT_EQ(edited->GivenName, hugeWord + '!');
+    EXPECT_EQ(edited->MiddleName, QString(300, u'm'));
+    EXPECT_EQ(edited->Phones, QStringList{hugeWord + '!'});
+    EXPECT_EQ(edited->Emails, QStringList{hugeWord + '!'});
+}
+
 } // namespace zavo::test

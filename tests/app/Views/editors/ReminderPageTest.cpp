@@ -28,6 +28,7 @@ struct ReminderEditor : EditorTest
                                    .Rem_Cid = "C0001",
                                    .Rem_CName = text.isEmpty() ? "Alder \t&\n Finch" : text,
                                    .Rem_Title = text.isEmpty() ? "Offer beans" : text,
+                                   .Rem_Location = text,
                                    .Rem_Details = text,
                                    .Rem_DateStart = start,
                                    .Rem_DateDue = start.addDays(7),
@@ -98,6 +99,21 @@ TEST_F(ReminderEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
     goBack();
     settle();
     EXPECT_THAT(stored("SELECT title || '|' || details FROM reminders"), ElementsAre(hugeWord + "!|a"));
+}
+
+TEST_F(ReminderEditor, AHugeLocationIsEditedWholeWithoutHoldingTheWindow)
+{
+    TimedApplication::takeLongest();
+    open(ReminderStatus::NotStarted, hugeWord);
+    settle();
+    EXPECT_EQ(text("LocationField"), hugeWord);
+    click("LocationField");
+    press(Qt::Key_End);
+    type("!");
+    EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
+    goBack();
+    settle();
+    EXPECT_THAT(stored("SELECT location FROM reminders"), ElementsAre(hugeWord + '!'));
 }
 
 TEST_F(ReminderEditor, TheSwitchesShowTheStatusAndFollowEachOther)
