@@ -1,5 +1,6 @@
 #include "app/Views/contacts/ContactPage.h"
 
+#include "app/models/RowText.h"
 #include "app/platform/IContactsManager.h"
 #include "app/platform/Platform.h"
 #include "app/shell/Dialogs.h"
@@ -17,7 +18,7 @@ ContactPage::ContactPage(const PageContext &context, QString customerId, std::op
     , m_showsForm(IsEditing())
 {
     useSessionLanguage();
-    setTitle(IsEditing() ? Lang::Edit() + ' ' + EditingContact->DisplayName() : Lang::AddContact());
+    setTitle(IsEditing() ? Lang::Edit() + ' ' + rowText(EditingContact->DisplayName()) : Lang::AddContact());
 }
 
 void ContactPage::OnAppearing()
