@@ -173,10 +173,6 @@ void LineWindow::inputCursorChanged()
 {
     if (m_moving || !m_windowed)
         return;
-    const int length = int(m_window.piece().size());
-    if (m_input->property("text").toString().size() == length
-        && (m_input->property("selectionStart").toInt() > 0 || m_input->property("selectionEnd").toInt() < length))
-        m_window.dropSelectAll();
     selectInField(m_window.start() + inputCursor(), m_window.start() + inputAnchor());
     if (!m_isPressed)
         followLater();
@@ -204,7 +200,8 @@ void LineWindow::follow()
         }
         return;
     }
-    if (!m_window.windowed() || m_window.isNearEdge(inputCursor()))
+    // A window that moves would end the selection of all.
+    if (!m_window.isAllSelected() && (!m_window.windowed() || m_window.isNearEdge(inputCursor())))
         show(m_window.start() + inputCursor(), m_window.start() + inputAnchor());
 }
 
@@ -213,6 +210,7 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_input) {
         if (event->type() == QEvent::MouseButtonPress) {
             m_isPressed = true;
+            m_window.dropSelectAll();
             m_field->forceActiveFocus(Qt::MouseFocusReason);
         } else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::UngrabMouse) {
             m_isPressed = false;
@@ -269,12 +267,15 @@ bool LineWindow::press(QKeyEvent *key)
 {
     if (isFieldsOwn(key))
         return false;
+    m_window.notePress(key->key(), key->text());
     const bool isReadOnly = m_field->property("readOnly").toBool();
     if (const auto end = endKey(key)) {
         const int place = end->first ? int(m_window.text().size()) : 0;
         show(place, end->second ? m_window.start() + inputAnchor() : place);
     } else if (key->matches(QKeySequence::SelectAll)) {
+        m_moving = true;
         QMetaObject::invokeMethod(m_input, "selectAll");
+        m_moving = false;
         m_window.selectAll();
         selectInField(int(m_window.text().size()), 0);
     } else if (m_window.isAllSelected() && (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {

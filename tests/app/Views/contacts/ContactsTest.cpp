@@ -313,6 +313,7 @@ TEST_F(Contacts, AHugeWordIsShownAndEditedWholeWithoutHoldingTheWindow)
         type("!");
         EXPECT_EQ(text(field), hugeWord + '!') << qPrintable(field);
     }
+    fill("Email0", "ann@example.com");
     screenshots("contact-form-huge");
     EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
     save();
@@ -323,7 +324,7 @@ TEST_F(Contacts, AHugeWordIsShownAndEditedWholeWithoutHoldingTheWindow)
     EXPECT_EQ(edited->GivenName, hugeWord + '!');
     EXPECT_EQ(edited->MiddleName, QString(300, u'm'));
     EXPECT_EQ(edited->Phones, QStringList{hugeWord + '!'});
-    EXPECT_EQ(edited->Emails, QStringList{hugeWord + '!'});
+    EXPECT_EQ(edited->Emails, QStringList{"ann@example.com"}) << "typed over all of a long text";
 }
 
 } // namespace zavo::test
