@@ -6,6 +6,8 @@
 #include "tests/support/app/AppTest.h"
 #include "tests/support/app/EventClock.h"
 
+#include <QClipboard>
+
 namespace zavo::test {
 
 struct AccountPages : AppTest
@@ -150,6 +152,27 @@ TEST_F(AccountPages, AHugeNameIsChangedWholeWithoutHoldingTheWindow)
     click("continueButton");
     settle();
     EXPECT_EQ(sandbox.database().query("SELECT name FROM users WHERE id = 1").rows.value(0).value(0), huge + '!');
+}
+
+TEST_F(AccountPages, AHugePasteIntoAShortNameIsTakenWholeWithoutHoldingTheWindow)
+{
+    const QString pasted(1 << 20, u'p');
+    QGuiApplication::clipboard()->setText(pasted);
+    signIn();
+    const QString before = session().CurrentUser->FriendlyName;
+    TimedApplication::takeLongest();
+    app->openChangeName();
+    click("LblNewName");
+    press(Qt::Key_End);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("LblNewName"), before + pasted);
+    press(Qt::Key_Home);
+    type("<");
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
+    click("continueButton");
+    settle();
+    EXPECT_EQ(sandbox.database().query("SELECT name FROM users WHERE id = 1").rows.value(0).value(0),
+              '<' + before + pasted);
 }
 
 TEST_F(AccountPages, ARegistrationIsConfirmedWithItsCode)
