@@ -1,9 +1,9 @@
 #include "app/controls/LineWindow.h"
 
+#include "app/controls/WindowEditing.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
-
-#include <optional>
 
 namespace zavo {
 
@@ -12,29 +12,6 @@ namespace {
 // TextInput.EchoMode
 constexpr int normalEcho = 0;
 constexpr int noEcho = 1;
-
-/// Home and End, and the same with Shift, go to the ends of the whole text: the input knows only its window.
-std::optional<std::pair<bool, bool>> endKey(const QKeyEvent *key)
-{
-    using Key = QKeySequence::StandardKey;
-    for (const Key move : {Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::MoveToStartOfDocument}) {
-        if (key->matches(move))
-            return std::pair(false, false);
-    }
-    for (const Key move : {Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::MoveToEndOfDocument}) {
-        if (key->matches(move))
-            return std::pair(true, false);
-    }
-    for (const Key select : {Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectStartOfDocument}) {
-        if (key->matches(select))
-            return std::pair(false, true);
-    }
-    for (const Key select : {Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::SelectEndOfDocument}) {
-        if (key->matches(select))
-            return std::pair(true, true);
-    }
-    return std::nullopt;
-}
 
 /// The field's own keys: it accepts, and it passes the focus on.
 bool isFieldsOwn(const QKeyEvent *key)
@@ -239,11 +216,10 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
 /// A paste that the input could not take itself.
 bool LineWindow::pasteIntoWindow()
 {
-    const int cursor =
-        m_window.paste(m_input->property("selectionStart").toInt(), m_input->property("selectionEnd").toInt());
-    if (cursor < 0)
+    const int place = pasteAtSelection(m_window, m_input);
+    if (place < 0)
         return false;
-    show(m_window.start() + cursor, m_window.start() + cursor);
+    show(place, place);
     QMetaObject::invokeMethod(m_field, "textEdited");
     return true;
 }
@@ -254,11 +230,10 @@ bool LineWindow::pasteIntoShortText()
     if (masks() || m_field->property("readOnly").toBool())
         return false;
     m_window.reset(fieldText());
-    const int start = m_field->property("selectionStart").toInt();
-    const int cursor = m_window.paste(start, m_field->property("selectionEnd").toInt());
-    if (cursor < 0)
+    const int place = pasteAtSelection(m_window, m_field);
+    if (place < 0)
         return false;
-    show(m_window.start() + cursor, m_window.start() + cursor);
+    show(place, place);
     QMetaObject::invokeMethod(m_field, "textEdited");
     return true;
 }
@@ -270,8 +245,8 @@ bool LineWindow::press(QKeyEvent *key)
     m_window.notePress(key->key(), key->text());
     const bool isReadOnly = m_field->property("readOnly").toBool();
     if (const auto end = endKey(key)) {
-        const int place = end->first ? int(m_window.text().size()) : 0;
-        show(place, end->second ? m_window.start() + inputAnchor() : place);
+        const int place = end->toEnd ? int(m_window.text().size()) : 0;
+        show(place, end->selects ? m_window.start() + inputAnchor() : place);
     } else if (key->matches(QKeySequence::SelectAll)) {
         m_moving = true;
         QMetaObject::invokeMethod(m_input, "selectAll");
