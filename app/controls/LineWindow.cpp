@@ -216,12 +216,7 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
 /// A paste that the input could not take itself.
 bool LineWindow::pasteIntoWindow()
 {
-    const int place = pasteAtSelection(m_window, m_input);
-    if (place < 0)
-        return false;
-    show(place, place);
-    QMetaObject::invokeMethod(m_field, "textEdited");
-    return true;
+    return pasteAt(m_input);
 }
 
 /// A paste that makes a short text long is done on the whole text, which the field would lay out at once.
@@ -230,7 +225,12 @@ bool LineWindow::pasteIntoShortText()
     if (masks() || m_field->property("readOnly").toBool())
         return false;
     m_window.reset(fieldText());
-    const int place = pasteAtSelection(m_window, m_field);
+    return pasteAt(m_field);
+}
+
+bool LineWindow::pasteAt(const QQuickItem *editor)
+{
+    const int place = pasteAtSelection(m_window, editor);
     if (place < 0)
         return false;
     show(place, place);

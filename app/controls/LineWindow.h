@@ -61,6 +61,8 @@ private:
     bool press(QKeyEvent *key);
     bool pasteIntoWindow();
     bool pasteIntoShortText();
+    /// Pastes at the selection of the input or of the field, and shows the window about the pasted text's end.
+    bool pasteAt(const QQuickItem *editor);
 
     QPointer<QQuickItem> m_field;
     QPointer<QQuickItem> m_input;
