@@ -22,11 +22,29 @@ QString AreaWindow::text() const
     return m_window.windowed() || !m_area ? m_window.text() : m_area->property("text").toString();
 }
 
+int AreaWindow::cursorPosition() const
+{
+    return m_window.start() + (m_area ? m_area->property("cursorPosition").toInt() : 0);
+}
+
+int AreaWindow::selectionStart() const
+{
+    return m_window.start() + (m_area ? m_area->property("selectionStart").toInt() : 0);
+}
+
+int AreaWindow::selectionEnd() const
+{
+    return m_window.start() + (m_area ? m_area->property("selectionEnd").toInt() : 0);
+}
+
 void AreaWindow::setArea(QQuickItem *area)
 {
     m_area = area;
     connect(area, SIGNAL(textChanged()), this, SLOT(areaTextChanged()));
     connect(area, SIGNAL(cursorPositionChanged()), this, SLOT(followCursorLater()));
+    for (const char *changed : {SIGNAL(cursorPositionChanged()), SIGNAL(selectionStartChanged()),
+                                SIGNAL(selectionEndChanged())})
+        connect(area, changed, this, SIGNAL(selectionChanged()));
     // A press that moves the cursor ends the selection of all.
     connect(area, SIGNAL(pressed(QQuickMouseEvent *)), this, SLOT(dropSelectAll()));
     area->installEventFilter(this);

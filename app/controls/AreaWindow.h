@@ -23,11 +23,18 @@ class AreaWindow : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString value MEMBER m_value WRITE setValue)
     /// Always the whole text.
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    /// The cursor and the selection, in the whole text.
+    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY selectionChanged)
+    Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
+    Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
 
 public:
     explicit AreaWindow(QObject *parent = nullptr);
 
     QString text() const;
+    int cursorPosition() const;
+    int selectionStart() const;
+    int selectionEnd() const;
 
     void setArea(QQuickItem *area);
     void setFlickable(QQuickItem *flickable);
@@ -40,6 +47,7 @@ public:
 
 signals:
     void textChanged();
+    void selectionChanged();
     /// Not for the value that it starts with.
     void edited(const QString &text);
 

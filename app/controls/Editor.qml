@@ -9,6 +9,10 @@ FocusScope {
     // What it is given, and what it shows. They can differ, because the field rewrites line ends.
     property string value
     readonly property string text: window.text
+    // In the whole text.
+    readonly property int cursorPosition: window.cursorPosition
+    readonly property int selectionStart: window.selectionStart
+    readonly property int selectionEnd: window.selectionEnd
     property alias placeholderText: area.placeholderText
     property alias color: area.color
     property alias font: area.font

@@ -67,7 +67,8 @@ private:
     QPointer<QQuickItem> m_field;
     QPointer<QQuickItem> m_input;
     QString m_value;
-    TextWindow m_window;
+    // A child, so that it is found with the field.
+    TextWindow m_window{this};
     bool m_isComplete = false;
     bool m_windowed = false;
     bool m_moving = false;
