@@ -2,6 +2,8 @@
 
 #include "app/controls/WindowEditing.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace zavo {
@@ -9,177 +11,358 @@ namespace zavo {
 AreaWindow::AreaWindow(QObject *parent)
     : QObject(parent)
 {
-    m_cursorFollower.setSingleShot(true);
-    m_cursorFollower.setInterval(0);
-    connect(&m_cursorFollower, &QTimer::timeout, this, &AreaWindow::followCursor);
     connect(&m_window, &TextWindow::textChanged, this, &AreaWindow::textChanged);
-    connect(&m_window, &TextWindow::moved, this, &AreaWindow::textChanged);
-}
-
-QString AreaWindow::text() const
-{
-    // The area rewrites line ends, so a short text is the area's.
-    return m_window.windowed() || !m_area ? m_window.text() : m_area->property("text").toString();
-}
-
-int AreaWindow::cursorPosition() const
-{
-    return m_window.start() + (m_area ? m_area->property("cursorPosition").toInt() : 0);
-}
-
-int AreaWindow::selectionStart() const
-{
-    return m_window.start() + (m_area ? m_area->property("selectionStart").toInt() : 0);
-}
-
-int AreaWindow::selectionEnd() const
-{
-    return m_window.start() + (m_area ? m_area->property("selectionEnd").toInt() : 0);
 }
 
 void AreaWindow::setArea(QQuickItem *area)
 {
     m_area = area;
     connect(area, SIGNAL(textChanged()), this, SLOT(areaTextChanged()));
-    connect(area, SIGNAL(cursorPositionChanged()), this, SLOT(followCursorLater()));
-    for (const char *changed : {SIGNAL(cursorPositionChanged()), SIGNAL(selectionStartChanged()),
-                                SIGNAL(selectionEndChanged())})
-        connect(area, changed, this, SIGNAL(selectionChanged()));
-    // A press that moves the cursor ends the selection of all.
-    connect(area, SIGNAL(pressed(QQuickMouseEvent *)), this, SLOT(dropSelectAll()));
+    for (const char *changed :
+         {SIGNAL(cursorPositionChanged()), SIGNAL(selectionStartChanged()), SIGNAL(selectionEndChanged())})
+        connect(area, changed, this, SLOT(areaSelectionChanged()));
     area->installEventFilter(this);
 }
 
 void AreaWindow::setFlickable(QQuickItem *flickable)
 {
     m_flickable = flickable;
-    connect(flickable, SIGNAL(contentYChanged()), this, SLOT(followView()));
-    connect(flickable, SIGNAL(movementEnded()), this, SLOT(followView()));
+    connect(flickable, SIGNAL(contentYChanged()), this, SLOT(followViewLater()));
+    connect(flickable, SIGNAL(movementEnded()), this, SLOT(followViewLater()));
 }
 
 void AreaWindow::setValue(const QString &value)
 {
     m_value = value;
-    if (m_isReady && m_window.reset(value)) {
-        show(0, 0);
+    if (!m_isReady)
+        return;
+    // The area reads line ends its own way, and so must a window of it.
+    if (m_window.reset(asAreaReadsIt(value))) {
+        m_history.clear();
+        m_cursor = m_anchor = 0;
+        show(View{}, Showing::Revealing);
         emit edited(text());
     }
 }
 
 void AreaWindow::componentComplete()
 {
-    m_window.reset(m_value);
-    show(0, 0);
+    m_window.reset(asAreaReadsIt(m_value));
+    show(View{}, Showing::Revealing);
     m_isReady = true;
 }
 
-void AreaWindow::show(int position, int anchor)
+double AreaWindow::lineTop(int position) const
 {
-    const int shownAnchor = m_window.centreOn(position, anchor);
+    QRectF rectangle;
+    QMetaObject::invokeMethod(m_area, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle), Q_ARG(int, position));
+    return rectangle.y();
+}
+
+AreaWindow::View AreaWindow::view() const
+{
+    if (!m_flickable)
+        return {};
+    const double contentY = flickableNumber("contentY");
+    int shown = 0;
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, shown), Q_ARG(double, 0),
+                              Q_ARG(double, contentY));
+    return {m_window.start() + shown, contentY - lineTop(shown)};
+}
+
+void AreaWindow::setContentY(double contentY)
+{
+    if (!m_flickable)
+        return;
+    const double bottom = std::max(0.0, flickableNumber("contentHeight") - flickableNumber("height"));
+    m_flickable->setProperty("contentY", std::clamp(contentY, 0.0, bottom));
+}
+
+void AreaWindow::moveTo(qsizetype centre, Showing showing)
+{
+    const View before = view();
+    m_window.centreOn(centre);
+    show(before, showing);
+}
+
+/// Gives the area the window and the selection. The view is placed as the area's control would have it holding all
+/// of the text, since what the user clicks on must be the same.
+void AreaWindow::show(const View &before, Showing showing)
+{
     m_moving = true;
     m_area->setProperty("text", m_window.piece());
-    m_area->setProperty("cursorPosition", shownAnchor);
-    QMetaObject::invokeMethod(m_area, "moveCursorSelection", Q_ARG(int, position - m_window.start()));
+    const int anchor = m_window.inWindow(m_anchor);
+    const int cursor = m_window.inWindow(m_cursor);
+    // The cursor must move for the area to bring it into view.
+    m_area->setProperty("cursorPosition", cursor == 0 ? int(m_window.piece().size()) : 0);
+    const bool keepsView = m_window.holds(before.top);
+    const double kept = keepsView ? lineTop(m_window.inWindow(before.top)) + before.offset : 0;
+    const double away = before.top < m_cursor ? 0 : flickableNumber("contentHeight");
+    if (showing == Showing::Revealing)
+        setContentY(keepsView ? kept : away);
+    select(anchor, cursor);
+    if (showing == Showing::Kept)
+        setContentY(kept);
+    else if (showing == Showing::Hiding)
+        setContentY(away);
+    if (holdsWhole())
+        m_base = m_window.text();
     m_moving = false;
+    emit selectionChanged();
+}
+
+void AreaWindow::select(int anchor, int cursor)
+{
+    QMetaObject::invokeMethod(m_area, "select", Q_ARG(int, anchor), Q_ARG(int, cursor));
+}
+
+void AreaWindow::setSelection(qsizetype cursor, qsizetype anchor)
+{
+    m_cursor = cursor;
+    m_anchor = anchor;
+    moveTo(cursor, Showing::Revealing);
+}
+
+void AreaWindow::change(const TextChange &change, bool records)
+{
+    if (records)
+        m_history.record(change);
+    const View before = view();
+    m_window.change(change);
+    m_cursor = m_anchor = change.at + change.inserted.size();
+    m_window.centreOn(m_cursor);
+    show(before, Showing::Revealing);
+    emit edited(text());
+}
+
+void AreaWindow::replaceSelection(const QString &text)
+{
+    const qsizetype from = selectionStart();
+    const qsizetype to = selectionEnd();
+    if (from == to && text.isEmpty())
+        return;
+    change({from, m_window.text().sliced(from, to - from), text}, true);
+}
+
+/// Undo and Redo: the area's own while it has any, since the last time it was given the whole text; then the
+/// history of the long text.
+bool AreaWindow::takeBack(bool undoes)
+{
+    if (holdsWhole() && m_area->property(undoes ? "canUndo" : "canRedo").toBool()) {
+        m_areaUndoes = true;
+        QMetaObject::invokeMethod(m_area, undoes ? "undo" : "redo");
+        m_areaUndoes = false;
+        return true;
+    }
+    if (isReadOnly() || (holdsWhole() && m_window.text() != m_base))
+        return true;
+    if (const auto step = undoes ? m_history.undo() : m_history.redo())
+        change(undoes ? reversed(*step) : *step, false);
+    return true;
 }
 
 void AreaWindow::areaTextChanged()
 {
-    emit textChanged();
     if (!m_isReady || m_moving)
         return;
-    m_window.edit(m_area->property("text").toString());
-    emit edited(m_window.text());
-    followCursorLater();
+    const bool wasWhole = holdsWhole();
+    const QString before = wasWhole ? m_window.text() : QString();
+    const TextChange edit = m_window.edit(m_area->property("text").toString());
+    if (!wasWhole) {
+        m_history.record(edit);
+    } else if (m_window.windowed()) {
+        // Typed past the length that the area lays out quickly: the history starts where the area's own ends.
+        if (before != m_base)
+            m_history.clear();
+        m_history.record(edit);
+    } else if (!m_areaUndoes) {
+        m_history.dropRedo();
+    }
+    emit edited(text());
+    followLater();
 }
 
-/// All of the text stays selected, wherever the window is.
-void AreaWindow::followCursor()
+void AreaWindow::areaSelectionChanged()
 {
-    const int cursor = m_area->property("cursorPosition").toInt();
-    if (m_moving || m_window.isAllSelected() || !m_window.isNearEdge(cursor))
+    if (!m_isReady || m_moving)
         return;
-    const int start = m_area->property("selectionStart").toInt();
-    const int anchor = cursor == start ? m_area->property("selectionEnd").toInt() : start;
-    show(m_window.start() + cursor, m_window.start() + anchor);
+    const int cursor = areaInt("cursorPosition");
+    const int start = areaInt("selectionStart");
+    const int anchor = cursor == start ? areaInt("selectionEnd") : start;
+    if (isParked() && !m_isPressed) {
+        // The area drops its selection as it loses the focus; the cursor stays where it was.
+        if (anchor == cursor)
+            m_anchor = m_cursor;
+    } else {
+        // A selection whose anchor lies past the window keeps it, as long as the area's selection starts there.
+        const bool keepsAnchor = !m_window.holds(m_anchor) && anchor != cursor && anchor == m_window.inWindow(m_anchor);
+        m_cursor = m_window.start() + cursor;
+        if (!keepsAnchor)
+            m_anchor = m_window.start() + anchor;
+    }
+    emit selectionChanged();
+    followLater();
 }
 
-/// Keeps the line at the top of the view where it is.
+void AreaWindow::followLater()
+{
+    if (!std::exchange(m_isFollowing, true))
+        QMetaObject::invokeMethod(this, &AreaWindow::follow, Qt::QueuedConnection);
+}
+
+void AreaWindow::follow()
+{
+    m_isFollowing = false;
+    if (m_moving || m_isPressed || !m_area)
+        return;
+    const bool moves = m_window.windowed() ? holdsWhole() || (!isParked() && m_window.isNearEdge(int(m_cursor - m_window.start())))
+                                           : !holdsWhole();
+    if (moves)
+        moveTo(m_cursor, Showing::Kept);
+}
+
+void AreaWindow::followViewLater()
+{
+    if (!m_moving && !std::exchange(m_isFollowingView, true))
+        QMetaObject::invokeMethod(this, &AreaWindow::followView, Qt::QueuedConnection);
+}
+
+/// The view may go on past the window, and leave the cursor behind.
 void AreaWindow::followView()
 {
-    if (m_moving || !m_window.windowed() || m_window.isAllSelected())
+    m_isFollowingView = false;
+    if (m_moving || !m_flickable || !m_window.windowed() || holdsWhole())
         return;
-    const auto number = [this](const char *name) { return m_flickable->property(name).toDouble(); };
-    if (m_flickable->property("moving").toBool() && !m_flickable->property("atYBeginning").toBool()
-        && !m_flickable->property("atYEnd").toBool())
-        return;
-    const double contentY = number("contentY");
-    const double height = number("height");
-    const bool nearTop = m_window.start() > 0 && contentY < height;
-    const bool nearEnd = !m_window.atEnd() && contentY + 2 * height > number("contentHeight");
+    const double contentY = flickableNumber("contentY");
+    const double height = flickableNumber("height");
+    const bool nearTop = m_window.start() > 0 && contentY < 2 * height;
+    const bool nearEnd = !m_window.atEnd() && contentY + 3 * height > flickableNumber("contentHeight");
     if (!nearTop && !nearEnd)
         return;
-    const auto lineTop = [this](int position) {
-        QRectF rectangle;
-        QMetaObject::invokeMethod(m_area, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
-                                  Q_ARG(int, position - m_window.start()));
-        return rectangle.y();
-    };
-    int shown = 0;
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, shown), Q_ARG(double, 0),
-                              Q_ARG(double, contentY));
-    const int top = m_window.start() + shown;
-    const double offset = contentY - lineTop(top);
-    show(top, top);
-    m_flickable->setProperty("contentY", lineTop(top) + offset);
+    int middle = 0;
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, middle), Q_ARG(double, 0),
+                              Q_ARG(double, contentY + height / 2));
+    moveTo(m_window.start() + middle, Showing::Kept);
 }
 
 bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_area || event->type() != QEvent::KeyPress)
+    if (watched != m_area)
         return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    // Tab moves the focus on, in the markup.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || !press(key))
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_isPressed = true;
         return false;
-    key->accept();
+    case QEvent::MouseButtonRelease:
+        m_isPressed = false;
+        followLater();
+        return pasteFromSelection(static_cast<QMouseEvent *>(event));
+    case QEvent::UngrabMouse:
+        m_isPressed = false;
+        followLater();
+        return false;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Tab moves the focus on, in the markup.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || !press(key))
+            return false;
+        key->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+/// The X selection's paste, which the area would take whole.
+bool AreaWindow::pasteFromSelection(QMouseEvent *release)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (release->button() != Qt::MiddleButton || isReadOnly() || !clipboard->supportsSelection())
+        return false;
+    const QString pasted = asAreaReadsIt(clipboard->text(QClipboard::Selection));
+    if (!m_window.windowed() && m_window.text().size() + pasted.size() <= TextWindow::longest)
+        return false;
+    int place = 0;
+    const QPointF point = m_area->mapFromScene(release->scenePosition());
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, point.x()),
+                              Q_ARG(double, point.y()));
+    m_cursor = m_anchor = m_window.start() + place;
+    replaceSelection(pasted);
+    release->accept();
     return true;
 }
 
-/// The area must not take on a whole long text at once, nor speak for only its own piece.
 bool AreaWindow::press(QKeyEvent *key)
 {
-    const bool isReadOnly = m_area->property("readOnly").toBool();
-    if (key->matches(QKeySequence::Paste) && !isReadOnly) {
-        const int place = pasteAtSelection(m_window, m_area);
-        if (place >= 0) {
-            show(place, place);
-            emit edited(m_window.text());
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+        return takeBack(key->matches(QKeySequence::Undo));
+    if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
+        const QString pasted = asAreaReadsIt(QGuiApplication::clipboard()->text());
+        const qsizetype after = m_window.text().size() - (selectionEnd() - selectionStart()) + pasted.size();
+        if (m_window.windowed() || after > TextWindow::longest) {
+            if (holdsWhole() && m_window.text() != m_base)
+                m_history.clear();
+            replaceSelection(pasted);
+            return true;
+        }
+        return false;
+    }
+    return m_window.windowed() && !holdsWhole() && pressLong(key);
+}
+
+/// What the area cannot do for a long text with only its window.
+bool AreaWindow::pressLong(QKeyEvent *key)
+{
+    static constexpr int held[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
+    if (std::ranges::find(held, key->key()) != std::end(held))
+        return false;
+    if (isParked())
+        moveTo(m_cursor, Showing::Hiding);
+    const QString &text = m_window.text();
+    if (key->matches(QKeySequence::SelectAll)) {
+        setSelection(text.size(), 0);
+        return true;
+    }
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
+        if (selectionStart() != selectionEnd()) {
+            QGuiApplication::clipboard()->setText(text.sliced(selectionStart(), selectionEnd() - selectionStart()));
+            if (key->matches(QKeySequence::Cut) && !isReadOnly())
+                replaceSelection({});
+        }
+        return true;
+    }
+    if (const auto end = endKey(key); end && end->ofDocument) {
+        const qsizetype place = end->toEnd ? text.size() : 0;
+        setSelection(place, end->selects ? m_anchor : place);
+        return true;
+    }
+    if (m_window.holds(m_anchor))
+        return false;
+    // The selection reaches past the window.
+    const bool deletes = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    if (deletes || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord)) {
+        if (!isReadOnly())
+            replaceSelection({});
+        return true;
+    }
+    const bool breaksLine = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool types = !key->text().isEmpty() && key->text().front().isPrint()
+                       && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (breaksLine || types) {
+        if (!isReadOnly())
+            replaceSelection(breaksLine ? QStringLiteral("\n") : key->text());
+        return true;
+    }
+    // Left and Right end a selection at its own end, which may lie past the window.
+    const bool left = key->matches(QKeySequence::MoveToPreviousChar);
+    if (left || key->matches(QKeySequence::MoveToNextChar)) {
+        const qsizetype end = left ? selectionStart() : selectionEnd();
+        if (!m_window.holds(end)) {
+            setSelection(end, end);
             return true;
         }
     }
-    if (!m_window.windowed())
-        return false;
-    if (key->matches(QKeySequence::SelectAll)) {
-        m_window.selectAll();
-        m_moving = true;
-        QMetaObject::invokeMethod(m_area, "selectAll");
-        m_moving = false;
-        return true;
-    }
-    if (m_window.isAllSelected() && (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {
-        m_window.copyAll();
-        if (key->matches(QKeySequence::Cut) && !isReadOnly)
-            QMetaObject::invokeMethod(m_area, "remove", Q_ARG(int, 0), Q_ARG(int, m_area->property("length").toInt()));
-        return true;
-    }
-    if (const auto end = endKey(key); end && end->ofDocument && !end->selects) {
-        m_window.dropSelectAll();
-        const int place = end->toEnd ? int(m_window.text().size()) : 0;
-        show(place, place);
-        return true;
-    }
-    m_window.notePress(key->key(), key->text());
     return false;
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
-#include <QTimer>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace zavo {
 
 /// Holds the text of a multi-line editor through a TextWindow, since laying out a long text takes time in its length:
 /// the area holds the window about the cursor, which moves as the cursor or the flickable's view nears its ends.
+///
+/// A short text is the area's own, with its own Undo. A long one changes as the area would change it if it held all of
+/// it: the cursor and the selection are kept in the whole text, so a selection may reach past the window and the view
+/// may leave the cursor behind, and Undo goes through a history of the whole text.
 class AreaWindow : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -31,10 +36,10 @@ class AreaWindow : public QObject, public QQmlParserStatus
 public:
     explicit AreaWindow(QObject *parent = nullptr);
 
-    QString text() const;
-    int cursorPosition() const;
-    int selectionStart() const;
-    int selectionEnd() const;
+    QString text() const { return m_window.text(); }
+    int cursorPosition() const { return int(m_cursor); }
+    int selectionStart() const { return int(std::min(m_cursor, m_anchor)); }
+    int selectionEnd() const { return int(std::max(m_cursor, m_anchor)); }
 
     void setArea(QQuickItem *area);
     void setFlickable(QQuickItem *flickable);
@@ -53,25 +58,69 @@ signals:
 
 private slots:
     void areaTextChanged();
-    void followCursorLater() { m_cursorFollower.start(); }
-    void followCursor();
+    void areaSelectionChanged();
+    void followLater();
+    void follow();
+    void followViewLater();
     void followView();
-    void dropSelectAll() { m_window.dropSelectAll(); }
 
 private:
-    void show(int position, int anchor);
+    /// Where the view stands: the first place it shows, and how far above that place's line it begins.
+    struct View
+    {
+        qsizetype top = 0;
+        double offset = 0;
+    };
+    /// What becomes of the view as the window moves.
+    enum class Showing
+    {
+        /// It stays where it is, as after the area's own edits.
+        Kept,
+        /// It moves to the cursor as the area's own control would after the same change.
+        Revealing,
+        /// It leaves the cursor out of sight on the side where the view was, for the key that comes to reveal it.
+        Hiding,
+    };
+
+    bool holdsWhole() const { return m_window.start() == 0 && m_window.piece().size() == m_window.text().size(); }
+    bool isParked() const { return !m_window.holds(m_cursor); }
+    bool isReadOnly() const { return m_area->property("readOnly").toBool(); }
+    int areaInt(const char *name) const { return m_area->property(name).toInt(); }
+    double flickableNumber(const char *name) const { return m_flickable->property(name).toDouble(); }
+    double lineTop(int position) const;
+    View view() const;
+    void setContentY(double contentY);
+
+    void moveTo(qsizetype centre, Showing showing);
+    void show(const View &before, Showing showing);
+    void select(int anchor, int cursor);
+    void setSelection(qsizetype cursor, qsizetype anchor);
+    void change(const TextChange &change, bool records);
+    void replaceSelection(const QString &text);
+    bool takeBack(bool undoes);
+
     bool press(QKeyEvent *key);
+    bool pressLong(QKeyEvent *key);
+    bool pasteFromSelection(QMouseEvent *release);
 
     QPointer<QQuickItem> m_area;
     QPointer<QQuickItem> m_flickable;
     QString m_value;
     // A child, so that it is found with the editor.
     TextWindow m_window{this};
-    // After the key's edit is done with, not inside it.
-    QTimer m_cursorFollower;
+    TextHistory m_history;
+    // What the area was last given whole: its own Undo goes back to there and no further.
+    QString m_base;
+    qsizetype m_cursor = 0;
+    qsizetype m_anchor = 0;
     bool m_isReady = false;
     // While the window moves, which is no edit.
     bool m_moving = false;
+    bool m_isPressed = false;
+    // While the area takes back an edit of its own, which ends nothing of the history.
+    bool m_areaUndoes = false;
+    bool m_isFollowing = false;
+    bool m_isFollowingView = false;
 };
 
 } // namespace zavo

@@ -1,7 +1,6 @@
 #include "app/controls/LineWindow.h"
 
-#include "app/controls/WindowEditing.h"
-
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -20,12 +19,27 @@ bool isFieldsOwn(const QKeyEvent *key)
            || key->key() == Qt::Key_Backtab;
 }
 
+/// Keys that go by the characters and words as laid out, which the field, laying out nothing, cannot follow.
+bool movesByLayout(const QKeyEvent *key, bool hasSelection)
+{
+    using Key = QKeySequence::StandardKey;
+    // With a selection, Left and Right go to its ends and Delete takes it away, which needs no layout.
+    static constexpr Key anyway[] = {Key::SelectNextChar,     Key::SelectPreviousChar, Key::MoveToNextWord,
+                                     Key::MoveToPreviousWord, Key::SelectNextWord,     Key::SelectPreviousWord};
+    static constexpr Key withoutSelection[] = {Key::MoveToNextChar, Key::MoveToPreviousChar, Key::Delete,
+                                               Key::DeleteStartOfWord, Key::DeleteEndOfWord};
+    const auto matches = [key](Key standard) { return key->matches(standard); };
+    return std::ranges::any_of(anyway, matches) || (!hasSelection && std::ranges::any_of(withoutSelection, matches));
+}
+
 } // namespace
 
 void LineWindow::setField(QQuickItem *field)
 {
     m_field = field;
-    connect(field, SIGNAL(textChanged()), this, SLOT(fieldTextChanged()));
+    for (const char *changed : {SIGNAL(textChanged()), SIGNAL(cursorPositionChanged()),
+                                SIGNAL(selectionStartChanged()), SIGNAL(selectionEndChanged())})
+        connect(field, changed, this, SLOT(fieldChanged()));
     connect(field, SIGNAL(cursorVisibleChanged(bool)), this, SLOT(hideFieldsCursor()));
     field->installEventFilter(this);
 }
@@ -34,24 +48,30 @@ void LineWindow::setInput(QQuickItem *input)
 {
     m_input = input;
     connect(input, SIGNAL(textChanged()), this, SLOT(inputTextChanged()));
-    connect(input, SIGNAL(cursorPositionChanged()), this, SLOT(inputCursorChanged()));
-    connect(input, SIGNAL(selectionStartChanged()), this, SLOT(inputCursorChanged()));
-    connect(input, SIGNAL(selectionEndChanged()), this, SLOT(inputCursorChanged()));
+    for (const char *changed :
+         {SIGNAL(cursorPositionChanged()), SIGNAL(selectionStartChanged()), SIGNAL(selectionEndChanged())})
+        connect(input, changed, this, SLOT(inputSelectionChanged()));
     input->installEventFilter(this);
 }
 
 void LineWindow::setValue(const QString &value)
 {
     m_value = value;
+    m_hasValue = true;
     if (isReady() && value != fieldText())
-        take(value, int(value.size()), int(value.size()));
+        take(value);
 }
 
 void LineWindow::componentComplete()
 {
     m_isComplete = true;
-    if (isReady() && m_value != fieldText())
-        take(m_value, int(m_value.size()), int(m_value.size()));
+    if (!isReady())
+        return;
+    // A field may be given its text as text rather than as value.
+    if (m_hasValue && m_value != fieldText())
+        take(m_value);
+    else
+        fieldChanged();
 }
 
 bool LineWindow::masks() const
@@ -60,42 +80,20 @@ bool LineWindow::masks() const
     return echo != normalEcho && echo != noEcho;
 }
 
-int LineWindow::inputAnchor() const
+int LineWindow::anchorOf(const QQuickItem *item) const
 {
-    const int start = m_input->property("selectionStart").toInt();
-    const int end = m_input->property("selectionEnd").toInt();
-    return inputCursor() == start ? end : start;
+    const int start = intOf(item, "selectionStart");
+    return intOf(item, "cursorPosition") == start ? intOf(item, "selectionEnd") : start;
 }
 
-/// A text that does not come through the window; the cursor goes where the field would put it.
-void LineWindow::take(const QString &text, int position, int anchor)
+/// A text that does not come through the field's keys; the cursor goes to its end, as the field puts it.
+void LineWindow::take(const QString &text)
 {
-    m_window.reset(text);
-    if (text.size() <= TextWindow::longest || masks()) {
-        setWindowed(false);
-        m_field->setProperty("text", text);
-        return;
-    }
-    show(position, anchor);
-}
-
-void LineWindow::show(int position, int anchor)
-{
-    const int shownAnchor = m_window.centreOn(position, anchor);
-    const bool windowed = m_window.windowed();
-    m_moving = true;
     // A field that is not to lay its text out must know before it takes it.
-    if (windowed)
+    if (text.size() > TextWindow::longest && !masks())
         setWindowed(true);
-    m_field->setProperty("text", m_window.text());
-    setWindowed(windowed);
-    if (windowed) {
-        m_input->setProperty("text", m_window.piece());
-        QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, shownAnchor), Q_ARG(int, position - m_window.start()));
-    }
-    selectInField(m_window.start() + (windowed ? inputCursor() : position),
-                  m_window.start() + (windowed ? inputAnchor() : shownAnchor));
-    m_moving = false;
+    m_field->setProperty("text", text);
+    fieldChanged();
 }
 
 void LineWindow::setWindowed(bool windowed)
@@ -115,126 +113,134 @@ void LineWindow::hideFieldsCursor()
         m_field->setProperty("cursorVisible", false);
 }
 
-void LineWindow::selectInField(int position, int anchor)
-{
-    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, position));
-}
-
-void LineWindow::fieldTextChanged()
+/// Once windowed, a field stays so: its Undo may bring back a long text at any time.
+void LineWindow::fieldChanged()
 {
     if (m_moving || !isReady())
         return;
-    const QString text = fieldText();
-    if (m_windowed && text != m_window.text()) {
-        take(text, int(text.size()), int(text.size()));
-    } else if (!m_windowed && text.size() > TextWindow::longest && !masks()) {
-        // Typed past the length that a field lays out quickly: after the key is done with.
-        followLater();
+    if (!m_windowed) {
+        if (fieldText().size() > TextWindow::longest && !masks()) {
+            setWindowed(true);
+            show();
+        }
+        return;
     }
+    show();
 }
 
+void LineWindow::show()
+{
+    const int cursor = intOf(m_field, "cursorPosition");
+    const int anchor = anchorOf(m_field);
+    const QString text = fieldText();
+    const bool moves = m_window.reset(text) || !m_window.holds(cursor)
+                       || m_window.isNearEdge(cursor - m_window.start());
+    m_moving = true;
+    if (moves) {
+        m_window.centreOn(cursor);
+        m_input->setProperty("text", m_window.piece());
+    }
+    QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, m_window.inWindow(anchor)),
+                              Q_ARG(int, m_window.inWindow(cursor)));
+    m_moving = false;
+}
+
+/// A key that the input took changed its window: the field makes the same change, so that its Undo has it.
 void LineWindow::inputTextChanged()
 {
     if (m_moving || !m_windowed)
         return;
-    m_window.edit(m_input->property("text").toString());
+    const TextChange change = m_window.edit(m_input->property("text").toString());
     m_moving = true;
-    m_field->setProperty("text", m_window.text());
+    if (!change.removed.isEmpty()) {
+        QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, int(change.at)),
+                                  Q_ARG(int, int(change.at + change.removed.size())));
+    }
+    if (!change.inserted.isEmpty())
+        QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, int(change.at)), Q_ARG(QString, change.inserted));
     m_moving = false;
-    selectInField(m_window.start() + inputCursor(), m_window.start() + inputAnchor());
+    inputSelectionChanged();
     QMetaObject::invokeMethod(m_field, "textEdited");
-    followLater();
 }
 
-void LineWindow::inputCursorChanged()
+void LineWindow::inputSelectionChanged()
 {
     if (m_moving || !m_windowed)
         return;
-    selectInField(m_window.start() + inputCursor(), m_window.start() + inputAnchor());
-    if (!m_isPressed)
-        followLater();
-}
-
-void LineWindow::followLater()
-{
-    if (!std::exchange(m_isFollowing, true))
-        QMetaObject::invokeMethod(this, &LineWindow::follow, Qt::QueuedConnection);
-}
-
-void LineWindow::follow()
-{
-    m_isFollowing = false;
-    if (!isReady())
-        return;
-    if (!m_windowed) {
-        const QString text = fieldText();
-        if (text.size() > TextWindow::longest && !masks()) {
-            const int position = m_field->property("cursorPosition").toInt();
-            const int start = m_field->property("selectionStart").toInt();
-            const int end = m_field->property("selectionEnd").toInt();
-            m_window.reset(text);
-            show(position, position == start ? end : start);
-        }
-        return;
-    }
-    // A window that moves would end the selection of all.
-    if (!m_window.isAllSelected() && (!m_window.windowed() || m_window.isNearEdge(inputCursor())))
-        show(m_window.start() + inputCursor(), m_window.start() + inputAnchor());
+    const int cursor = intOf(m_input, "cursorPosition");
+    const int anchor = anchorOf(m_input);
+    const int fieldAnchor = anchorOf(m_field);
+    // A selection whose anchor lies past the window keeps it, as long as the input's selection starts there.
+    const bool keepsAnchor = !m_window.holds(fieldAnchor) && anchor != cursor && anchor == m_window.inWindow(fieldAnchor);
+    m_moving = true;
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : m_window.start() + anchor),
+                              Q_ARG(int, m_window.start() + cursor));
+    m_moving = false;
+    show();
 }
 
 bool LineWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!isReady())
+        return false;
     if (watched == m_input) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_isPressed = true;
-            m_window.dropSelectAll();
+        if (event->type() == QEvent::MouseButtonPress)
             m_field->forceActiveFocus(Qt::MouseFocusReason);
-        } else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::UngrabMouse) {
-            m_isPressed = false;
-            followLater();
-        }
+        else if (event->type() == QEvent::MouseButtonRelease)
+            return pasteFromSelection(static_cast<QMouseEvent *>(event));
         return false;
     }
-    if (watched != m_field || !isReady())
+    if (watched != m_field)
         return false;
-    if (!m_windowed) {
-        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
-               && pasteIntoShortText();
-    }
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        return press(static_cast<QKeyEvent *>(event));
-    case QEvent::KeyRelease:
-    case QEvent::InputMethod:
+    if (!m_windowed)
+        return pressShort(event);
+    if (event->type() == QEvent::InputMethod) {
+        // A field that shows nothing takes no input method: its input takes it, and the field makes the change.
         QCoreApplication::sendEvent(m_input, event);
         return true;
-    default:
+    }
+    return event->type() == QEvent::KeyPress && press(static_cast<QKeyEvent *>(event));
+}
+
+/// A paste that makes a short text long: the field must not lay it out.
+bool LineWindow::pressShort(const QEvent *event)
+{
+    if (masks() || isReadOnly())
+        return false;
+    QClipboard::Mode mode = QClipboard::Clipboard;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<const QMouseEvent *>(event)->button() != Qt::MiddleButton
+            || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        mode = QClipboard::Selection;
+    } else if (event->type() != QEvent::KeyPress || !static_cast<const QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
         return false;
     }
+    const qsizetype selected = intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart");
+    const qsizetype after = fieldText().size() - selected + QGuiApplication::clipboard()->text(mode).size();
+    if (after > TextWindow::longest)
+        setWindowed(true);
+    return false;
 }
 
-/// A paste that the input could not take itself.
-bool LineWindow::pasteIntoWindow()
+/// The X selection's paste goes into the field, at the place under the mouse.
+bool LineWindow::pasteFromSelection(QMouseEvent *release)
 {
-    return pasteAt(m_input);
-}
-
-/// A paste that makes a short text long is done on the whole text, which the field would lay out at once.
-bool LineWindow::pasteIntoShortText()
-{
-    if (masks() || m_field->property("readOnly").toBool())
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (release->button() != Qt::MiddleButton || isReadOnly() || !clipboard->supportsSelection())
         return false;
-    m_window.reset(fieldText());
-    return pasteAt(m_field);
-}
-
-bool LineWindow::pasteAt(const QQuickItem *editor)
-{
-    const int place = pasteAtSelection(m_window, editor);
-    if (place < 0)
-        return false;
-    show(place, place);
+    int place = 0;
+    const QPointF point = m_input->mapFromScene(release->scenePosition());
+    QMetaObject::invokeMethod(m_input, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(qreal, point.x()),
+                              Q_ARG(qreal, point.y()));
+    const int at = m_window.start() + place;
+    m_moving = true;
+    QMetaObject::invokeMethod(m_field, "deselect");
+    QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, at), Q_ARG(QString, clipboard->text(QClipboard::Selection)));
+    m_moving = false;
+    show();
     QMetaObject::invokeMethod(m_field, "textEdited");
+    release->accept();
     return true;
 }
 
@@ -242,25 +248,21 @@ bool LineWindow::press(QKeyEvent *key)
 {
     if (isFieldsOwn(key))
         return false;
-    m_window.notePress(key->key(), key->text());
-    const bool isReadOnly = m_field->property("readOnly").toBool();
-    if (const auto end = endKey(key)) {
-        const int place = end->toEnd ? int(m_window.text().size()) : 0;
-        show(place, end->selects ? m_window.start() + inputAnchor() : place);
-    } else if (key->matches(QKeySequence::SelectAll)) {
-        m_moving = true;
-        QMetaObject::invokeMethod(m_input, "selectAll");
-        m_moving = false;
-        m_window.selectAll();
-        selectInField(int(m_window.text().size()), 0);
-    } else if (m_window.isAllSelected() && (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))) {
-        m_window.copyAll();
-        if (key->matches(QKeySequence::Cut) && !isReadOnly)
-            m_input->setProperty("text", QString());
-    } else if (!key->matches(QKeySequence::Paste) || isReadOnly || !pasteIntoWindow()) {
-        QCoreApplication::sendEvent(m_input, key);
+    const int start = intOf(m_field, "selectionStart");
+    const int end = intOf(m_field, "selectionEnd");
+    // The field gives nothing to the clipboard while it shows nothing.
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
+        if (start != end) {
+            QGuiApplication::clipboard()->setText(fieldText().sliced(start, end - start));
+            if (key->matches(QKeySequence::Cut) && !isReadOnly())
+                QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, start), Q_ARG(int, end));
+        }
+        key->accept();
         return true;
     }
+    if (!movesByLayout(key, start != end))
+        return false;
+    QCoreApplication::sendEvent(m_input, key);
     key->accept();
     return true;
 }

@@ -7,12 +7,14 @@
 #include <QQuickItem>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace zavo {
 
 /// Keeps a long text whole in a one-line field and shows it through a TextWindow, since laying out a line takes time
-/// in its length. The field then lays out nothing of its own: its input, on top of it, holds the window about the
-/// cursor and takes the keys that edit. The field's text, cursor and selection stay those of the whole text.
+/// in its length. The field then lays out nothing of its own but keeps the whole text, its cursor, selection and
+/// Undo, and takes every key that needs no layout; its input, on top of it, holds the window about the cursor and
+/// takes the keys that move by characters and words, and the mouse.
 class LineWindow : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -41,39 +43,35 @@ signals:
     void windowedChanged();
 
 private slots:
-    void fieldTextChanged();
+    void fieldChanged();
     void inputTextChanged();
-    void inputCursorChanged();
+    void inputSelectionChanged();
     void hideFieldsCursor();
 
 private:
     bool isReady() const { return m_isComplete && m_field && m_input; }
     bool masks() const;
+    bool isReadOnly() const { return m_field->property("readOnly").toBool(); }
     QString fieldText() const { return m_field->property("text").toString(); }
-    int inputCursor() const { return m_input->property("cursorPosition").toInt(); }
-    int inputAnchor() const;
-    void take(const QString &text, int position, int anchor);
-    void show(int position, int anchor);
+    int intOf(const QQuickItem *item, const char *name) const { return item->property(name).toInt(); }
+    int anchorOf(const QQuickItem *item) const;
+    void take(const QString &text);
     void setWindowed(bool windowed);
-    void selectInField(int position, int anchor);
-    void followLater();
-    void follow();
+    /// Shows the window about the field's cursor, with the field's selection.
+    void show();
     bool press(QKeyEvent *key);
-    bool pasteIntoWindow();
-    bool pasteIntoShortText();
-    /// Pastes at the selection of the input or of the field, and shows the window about the pasted text's end.
-    bool pasteAt(const QQuickItem *editor);
+    bool pressShort(const QEvent *event);
+    bool pasteFromSelection(QMouseEvent *release);
 
     QPointer<QQuickItem> m_field;
     QPointer<QQuickItem> m_input;
     QString m_value;
+    bool m_hasValue = false;
     // A child, so that it is found with the field.
     TextWindow m_window{this};
     bool m_isComplete = false;
     bool m_windowed = false;
     bool m_moving = false;
-    bool m_isPressed = false;
-    bool m_isFollowing = false;
 };
 
 } // namespace zavo

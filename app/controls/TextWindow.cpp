@@ -1,44 +1,90 @@
 #include "app/controls/TextWindow.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 namespace zavo {
 
-/// A window edge must not split a character in two halves.
+/// A window edge must not split a character, nor part a mark from the letter that it sits on.
 static qsizetype edgeAt(const QString &text, qsizetype position)
 {
     position = std::clamp<qsizetype>(position, 0, text.size());
-    if (position > 0 && position < text.size() && text[position].isLowSurrogate())
-        --position;
-    return position;
+    if (position == 0 || position == text.size())
+        return position;
+    constexpr qsizetype around = 64;
+    const qsizetype from = std::max<qsizetype>(position - around, 0);
+    const QStringView near = QStringView(text).sliced(from, std::min<qsizetype>(text.size() - from, 2 * around));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, near.data(), int(near.size()));
+    finder.setPosition(int(position - from));
+    if (finder.isAtBoundary())
+        return position;
+    const qsizetype before = finder.toPreviousBoundary();
+    return before > 0 ? from + before : position;
 }
 
-/// A window that starts where a line does is laid out as the whole text is.
+/// A window that starts where a line does lays out its lines as the whole text does.
 static qsizetype lineStartBefore(const QString &text, qsizetype position)
 {
-    constexpr qsizetype lookBack = 2'000;
-    const qsizetype from = std::max<qsizetype>(position - lookBack, 0);
+    const qsizetype from = std::max<qsizetype>(position - TextWindow::lineReach, 0);
     const qsizetype lineEnd = QStringView(text).sliced(from, position - from).lastIndexOf(u'\n');
-    return lineEnd >= 0 ? from + lineEnd + 1 : position;
+    return lineEnd >= 0 ? from + lineEnd + 1 : (from == 0 ? 0 : position);
 }
 
-static QString joined(QStringView before, QStringView middle, QStringView after)
+/// And one that ends where a line does, before its line end.
+static qsizetype lineEndAfter(const QString &text, qsizetype position)
 {
-    QString text;
-    text.reserve(before.size() + middle.size() + after.size());
-    return text.append(before).append(middle).append(after);
+    const qsizetype to = std::min<qsizetype>(position + TextWindow::lineReach, text.size());
+    const qsizetype lineEnd = QStringView(text).sliced(position, to - position).indexOf(u'\n');
+    return lineEnd >= 0 ? position + lineEnd : (to == text.size() ? to : position);
+}
+
+TextChange changeBetween(QStringView before, QStringView after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, before.sliced(head, before.size() - head - tail).toString(),
+            after.sliced(head, after.size() - head - tail).toString()};
+}
+
+QString asAreaReadsIt(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar &character : text) {
+        switch (character.unicode()) {
+        case u'\r':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xFDD0: // the start and the end of a frame, in a text document
+        case 0xFDD1:
+            character = u'\n';
+            break;
+        case QChar::Nbsp:
+            character = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+int TextWindow::inWindow(qsizetype place) const
+{
+    return int(std::clamp<qsizetype>(place, m_start, end()) - m_start);
 }
 
 bool TextWindow::reset(const QString &text)
 {
     if (text == m_text)
         return false;
-    m_allSelected = false;
     setText(text);
-    centreOn(0, 0);
+    centreOn(0);
     return true;
 }
 
@@ -50,74 +96,46 @@ void TextWindow::setText(const QString &text)
     emit textChanged();
 }
 
-void TextWindow::edit(const QString &piece)
+TextChange TextWindow::edit(const QString &piece)
 {
-    if (piece == m_piece)
-        return;
-    if (m_allSelected) {
-        m_allSelected = false;
-        m_start = 0;
-        m_piece = piece;
-        setText(piece);
-        return;
-    }
-    const qsizetype end = m_start + m_piece.size();
+    TextChange change = changeBetween(m_piece, piece);
+    change.at += m_start;
     m_piece = piece;
-    setText(joined(QStringView(m_text).first(m_start), piece, QStringView(m_text).sliced(end)));
+    QString text;
+    text.reserve(m_text.size() - change.removed.size() + change.inserted.size());
+    text.append(QStringView(m_text).first(change.at)).append(change.inserted);
+    text.append(QStringView(m_text).sliced(change.at + change.removed.size()));
+    setText(text);
+    return change;
+}
+
+void TextWindow::change(const TextChange &change)
+{
+    QString text = m_text;
+    setText(text.replace(change.at, change.removed.size(), change.inserted));
 }
 
 bool TextWindow::isNearEdge(int position) const
 {
     if (!windowed())
-        return false;
-    const qsizetype margin = reach / 4;
-    return (m_start > 0 && position < margin) || (!atEnd() && position > m_piece.size() - margin)
-           || m_piece.size() > 4 * reach;
+        return m_piece.size() != m_text.size();
+    const qsizetype margin = reach / 2;
+    return (m_start > 0 && position < margin) || (!atEnd() && position > m_piece.size() - margin);
 }
 
-int TextWindow::centreOn(int position, int anchor)
+void TextWindow::centreOn(qsizetype place)
 {
-    if (m_text.size() <= longest) {
+    if (!windowed()) {
         m_start = 0;
         m_piece = m_text;
         emit moved();
-        return anchor;
+        return;
     }
-    if (std::abs(position - anchor) > 2 * reach)
-        anchor = position;
-    const qsizetype first = lineStartBefore(m_text, edgeAt(m_text, std::min(position, anchor) - reach));
-    const qsizetype end = edgeAt(m_text, std::max(position, anchor) + reach);
+    const qsizetype first = lineStartBefore(m_text, edgeAt(m_text, place - reach));
+    const qsizetype end = lineEndAfter(m_text, edgeAt(m_text, place + reach));
     m_start = first;
     m_piece = m_text.sliced(first, end - first);
     emit moved();
-    return anchor - int(first);
-}
-
-void TextWindow::notePress(int key, const QString &text)
-{
-    static constexpr int editingOrHeld[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Shift,
-                                            Qt::Key_Control,   Qt::Key_Alt,    Qt::Key_Meta};
-    if (text.isEmpty() && std::ranges::find(editingOrHeld, key) == std::end(editingOrHeld))
-        m_allSelected = false;
-}
-
-void TextWindow::copyAll() const
-{
-    QGuiApplication::clipboard()->setText(m_text);
-}
-
-int TextWindow::paste(int selectionStart, int selectionEnd)
-{
-    const QString pasted = QGuiApplication::clipboard()->text();
-    if (!windowed() && !m_allSelected && m_piece.size() + pasted.size() <= longest)
-        return -1;
-    const qsizetype before = m_allSelected ? 0 : m_start + selectionStart;
-    const qsizetype after = m_allSelected ? m_text.size() : m_start + selectionEnd;
-    m_allSelected = false;
-    setText(joined(QStringView(m_text).first(before), pasted, QStringView(m_text).sliced(after)));
-    const int cursor = int(before + pasted.size());
-    centreOn(cursor, cursor);
-    return cursor - int(m_start);
 }
 
 } // namespace zavo

@@ -6,6 +6,14 @@
 
 namespace zavo {
 
+/// One change of a text: what stood at a place, and what stands there now.
+struct TextChange
+{
+    qsizetype at = 0;
+    QString removed;
+    QString inserted;
+};
+
 /// The part of a long text that an editor holds. Laying a text out takes time in its length, and one unbreakable word
 /// in the square of it, so a long text is edited through a window about the cursor, which moves as the cursor or the
 /// view comes near its ends. A short text is its own window.
@@ -24,34 +32,33 @@ public:
     static constexpr qsizetype longest = 20'000;
     /// How much a window holds on each side of what it is centred on.
     static constexpr qsizetype reach = 8'000;
+    /// How far a window reaches further for a line end to start or end at, so that it lays out its lines as the
+    /// whole text would.
+    static constexpr qsizetype lineReach = 4'000;
 
     using QObject::QObject;
 
     QString text() const { return m_text; }
     QString piece() const { return m_piece; }
     int start() const { return int(m_start); }
-    bool windowed() const { return m_piece.size() != m_text.size(); }
-    bool atEnd() const { return m_start + m_piece.size() == m_text.size(); }
+    int end() const { return int(m_start + m_piece.size()); }
+    bool windowed() const { return m_text.size() > longest; }
+    bool atEnd() const { return end() == m_text.size(); }
+    /// Whether a place of the whole text lies in the window.
+    bool holds(qsizetype place) const { return place >= m_start && place <= end(); }
+    /// A place of the whole text in the window's terms, kept inside it.
+    int inWindow(qsizetype place) const;
 
     /// Takes a text from outside; false when it is the one held.
     Q_INVOKABLE bool reset(const QString &text);
-    /// The editor's window now reads piece.
-    Q_INVOKABLE void edit(const QString &piece);
+    /// The editor's window now reads piece. What changed, in the whole text's terms.
+    TextChange edit(const QString &piece);
+    /// Changes the whole text; the window is good again after the next centreOn.
+    void change(const TextChange &change);
     /// Whether the window should move for a cursor at this place in it.
     Q_INVOKABLE bool isNearEdge(int position) const;
-    /// Moves the window to hold both places of the text, about them; a selection too long for a window is dropped
-    /// to its cursor. The anchor comes back in the window's terms.
-    Q_INVOKABLE int centreOn(int position, int anchor);
-    /// The whole text counts as selected until the editor's selection changes.
-    Q_INVOKABLE void selectAll() { m_allSelected = true; }
-    Q_INVOKABLE void dropSelectAll() { m_allSelected = false; }
-    Q_INVOKABLE bool isAllSelected() const { return m_allSelected; }
-    /// A key that moves the cursor ends the selection of all; one that edits takes it up.
-    Q_INVOKABLE void notePress(int key, const QString &text);
-    Q_INVOKABLE void copyAll() const;
-    /// Pastes in place of the window's selection when the result would be too long for the editor to take it
-    /// itself. The new cursor in the window, or -1 when it is the editor's to do.
-    Q_INVOKABLE int paste(int selectionStart, int selectionEnd);
+    /// Moves the window about a place of the whole text.
+    Q_INVOKABLE void centreOn(qsizetype place);
 
 signals:
     void textChanged();
@@ -63,7 +70,12 @@ private:
     QString m_text;
     QString m_piece;
     qsizetype m_start = 0;
-    bool m_allSelected = false;
 };
+
+/// What a change between two texts was: the shortest stretch that differs.
+TextChange changeBetween(QStringView before, QStringView after);
+
+/// Line ends and the characters that a multi-line editor reads back otherwise, as it reads them back.
+QString asAreaReadsIt(QString text);
 
 } // namespace zavo

@@ -27,11 +27,4 @@ std::optional<EndKey> endKey(const QKeyEvent *key)
     return std::nullopt;
 }
 
-int pasteAtSelection(TextWindow &window, const QObject *editor)
-{
-    const int cursor =
-        window.paste(editor->property("selectionStart").toInt(), editor->property("selectionEnd").toInt());
-    return cursor < 0 ? -1 : window.start() + cursor;
-}
-
 } // namespace zavo

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/controls/TextWindow.h"
-
 #include <optional>
 
 class QKeyEvent;
-class QObject;
 
 namespace zavo {
 
@@ -19,9 +16,5 @@ struct EndKey
 };
 
 std::optional<EndKey> endKey(const QKeyEvent *key);
-
-/// Pastes at the selection of the editor that holds the window's piece. The cursor's place in the whole text, or -1
-/// when the paste is the editor's own to do.
-int pasteAtSelection(TextWindow &window, const QObject *editor);
 
 } // namespace zavo

@@ -1,3 +1,4 @@
+#include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 
 #include <gmock/gmock.h>
@@ -5,7 +6,7 @@
 
 namespace zavo::test {
 
-TEST(TextWindowTest, EditsOfTheWindowAndOfAllOfItGoIntoTheWholeText)
+TEST(TextWindowTest, EditsOfTheWindowGoIntoTheWholeText)
 {
     const QString word(100'000, u'w');
     TextWindow window;
@@ -14,44 +15,63 @@ TEST(TextWindowTest, EditsOfTheWindowAndOfAllOfItGoIntoTheWholeText)
     EXPECT_EQ(window.start(), 0);
     EXPECT_EQ(window.piece().size(), TextWindow::reach);
 
-    const int anchor = window.centreOn(50'000, 49'000);
-    EXPECT_EQ(window.start() + anchor, 49'000);
-    window.edit(window.piece().replace(anchor, 1, "ab"));
-    EXPECT_EQ(window.text(), word.first(49'000) + "ab" + word.sliced(49'001));
-    EXPECT_TRUE(window.windowed());
-
-    window.selectAll();
-    window.edit("x");
-    EXPECT_EQ(window.text(), "x");
-    EXPECT_FALSE(window.windowed());
+    window.centreOn(50'000);
+    const int place = 50'000 - window.start();
+    const TextChange change = window.edit(window.piece().replace(place, 1, "ab"));
+    EXPECT_EQ(window.text(), word.first(50'000) + "ab" + word.sliced(50'001));
+    EXPECT_EQ(change.at, 50'000);
+    EXPECT_EQ(change.removed, "w");
+    EXPECT_EQ(change.inserted, "ab");
+    EXPECT_TRUE(window.holds(50'000));
+    EXPECT_FALSE(window.isNearEdge(place));
 }
 
-TEST(TextWindowTest, AWindowNeitherSplitsACharacterNorStartsInsideALineThatFitsIt)
+TEST(TextWindowTest, AWindowNeitherSplitsACharacterNorStartsOrEndsInsideALineThatFitsIt)
 {
     QString text;
     for (int line = 0; line < 3'000; ++line)
         text += QString(9, u'a') + "\n";
-    text += QString(20'000, QChar(0xD83D)).replace(QChar(0xD83D), QString::fromUtf16(u"\U0001F600"));
+    for (int letter = 0; letter < 10'000; ++letter)
+        text += QString::fromUtf16(letter % 3 ? u"\U0001F600" : u"e\u0301");
     TextWindow window;
     window.reset(text);
 
-    window.centreOn(20'000, 20'000);
+    window.centreOn(20'000);
     EXPECT_TRUE(window.start() == 0 || text[window.start() - 1] == u'\n');
-    for (const int place : {35'001, 35'002, 50'001}) {
-        window.centreOn(place, place);
+    EXPECT_TRUE(window.atEnd() || text[window.end()] == u'\n');
+    for (const int place : {35'001, 35'002, 35'003, 50'001}) {
+        window.centreOn(place);
         const QString piece = window.piece();
-        EXPECT_FALSE(piece.front().isLowSurrogate() || piece.back().isHighSurrogate()) << place;
+        EXPECT_FALSE(piece.front().isLowSurrogate() || piece.front().isMark()) << place;
+        EXPECT_FALSE(piece.back().isHighSurrogate()) << place;
+        if (!window.atEnd())
+            EXPECT_FALSE(text[window.end()].isLowSurrogate() || text[window.end()].isMark()) << place;
         EXPECT_EQ(text.sliced(window.start(), piece.size()), piece);
     }
 }
 
-TEST(TextWindowTest, ASelectionTooLongForAWindowIsDroppedToItsCursor)
+TEST(TextWindowTest, ReadsLineEndsAsTheAreaDoes)
 {
-    TextWindow window;
-    window.reset(QString(200'000, u'w'));
-    const int anchor = window.centreOn(150'000, 10'000);
-    EXPECT_EQ(window.start() + anchor, 150'000);
-    EXPECT_GT(window.start(), 100'000);
+    EXPECT_EQ(asAreaReadsIt(QString::fromUtf16(u"a\r\nb\rc\u2028d\u2029e\u00A0f")), "a\nb\nc\nd\ne f");
+}
+
+TEST(TextHistoryTest, TakesBackChangesInTurnAndTypingTogether)
+{
+    TextHistory history;
+    history.record({0, {}, "x"});
+    history.record({5, {}, "a"});
+    history.record({6, {}, "b"});
+    history.record({3, "abc", {}});
+    EXPECT_EQ(history.undo()->removed, "abc");
+    EXPECT_EQ(history.undo()->inserted, "ab");
+    EXPECT_EQ(history.redo()->inserted, "ab");
+    EXPECT_EQ(history.undo()->inserted, "ab");
+    EXPECT_EQ(history.undo()->inserted, "x");
+    EXPECT_FALSE(history.undo());
+    history.redo();
+    history.record({1, {}, "y"});
+    EXPECT_FALSE(history.redo());
+    EXPECT_EQ(reversed({2, "old", "new"}).inserted, "old");
 }
 
 } // namespace zavo::test

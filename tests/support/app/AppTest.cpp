@@ -58,6 +58,8 @@ void AppTest::signIn(const QString &user, const QString &password)
 
 void AppTest::settle()
 {
+    // What the window has queued for itself, as a key or a scroll does.
+    QCoreApplication::processEvents();
     if (!eventually([this] { return app->shell().handlers().running() == 0 || hasPopup(); }))
         throw std::runtime_error("A handler never ended.");
     render();
