@@ -1,0 +1,206 @@
+#include "app/controls/TextWindow.h"
+#include "tests/support/app/EditorTwin.h"
+#include "tests/support/app/EventClock.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zavo::test {
+namespace {
+
+using Kind = EditorTwin::Kind;
+
+/// Prose in paragraphs of many lengths, in the line ends of the given kind.
+QString prose(qsizetype length, const QString &lineEnd = "\n")
+{
+    static const QStringList words{"alder", "finch", "espresso", "beans", "a", "sales", "of", "customer", "the"};
+    QString text;
+    for (int word = 0; text.size() < length; ++word) {
+        text += words[(word * 7 + word / 3) % words.size()];
+        text += word % 97 == 96 ? lineEnd : word % 41 == 40 ? lineEnd + lineEnd : QString(" ");
+    }
+    return text.first(length);
+}
+
+void paste(EditorTwin &twin, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    twin.key(Qt::Key_V, Qt::ControlModifier);
+}
+
+struct Case
+{
+    const char *name;
+    Kind kind;
+    QSize size;
+    QString text;
+    std::function<void(EditorTwin &)> steps;
+    /// After an Undo, which Qt's control may group otherwise: the text before the last change.
+    std::optional<QString> undone;
+};
+
+class EditorWindowTest : public testing::TestWithParam<Case>
+{};
+
+/// Each ends as Qt's own control holding the whole text ends.
+TEST_P(EditorWindowTest, EndsAsQtsOwnControl)
+{
+    const Case &given = GetParam();
+    EditorTwin twin(given.kind, given.size);
+    twin.setText(given.text);
+    TimedApplication::takeLongest();
+    given.steps(twin);
+    if (given.undone)
+        EXPECT_EQ(twin.ours().text, *given.undone);
+    else
+        EXPECT_EQ(twin.ours(), twin.reference());
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
+}
+
+const QSize note{480, 150};
+const QSize message{480, 400};
+const QSize wide{1000, 600};
+const QSize field{480, 60};
+
+void repeat(int times, const std::function<void()> &step)
+{
+    for (int time = 0; time < times; ++time)
+        step();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EditorWindowTest,
+    testing::Values(
+        Case{"UndoAfterSelectAllTakesBackTheTyping", Kind::Area, note, {},
+             [](EditorTwin &twin) {
+                 paste(twin, prose(108'000));
+                 twin.type("ab");
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             },
+             prose(108'000)},
+        Case{"UndoAfterDeletingAllBringsItBack", Kind::Area, note, prose(108'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"RedoAfterCuttingAllCutsItAgain", Kind::Area, note, prose(108'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_X, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Y, Qt::ControlModifier);
+             }},
+        Case{"TypingOverAllOfALongFieldIsTakenBack", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("Q");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterAPasteOverAShortTextBringsItBack", Kind::Area, note, prose(14'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 paste(twin, prose(8'400));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterAPasteThatMakesATextLongBringsItBack", Kind::Area, note, prose(14'000),
+             [](EditorTwin &twin) {
+                 paste(twin, prose(8'400));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             },
+             prose(14'000)},
+        Case{"LeavingEndsTheSelectionOfAll", Kind::Area, note, prose(25'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.leaveAndReturn();
+                 twin.type("Z");
+             }},
+        Case{"LeavingAFieldEndsTheSelectionOfAll", Kind::Line, field, prose(25'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.leaveAndReturn();
+                 twin.type("Z");
+             }},
+        Case{"DownNearAWindowEdgeTypesWhereTheCursorIs", Kind::Area, message, {},
+             [](EditorTwin &twin) {
+                 paste(twin, prose(40'000));
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 repeat(67, [&] { twin.key(Qt::Key_Down); });
+                 twin.type("HERE");
+             }},
+        Case{"UpAndBackspaceRemoveWhatTheyReach", Kind::Area, message, {},
+             [](EditorTwin &twin) {
+                 paste(twin, prose(25'000));
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 repeat(50, [&] { twin.key(Qt::Key_Up); });
+                 repeat(1'500, [&] { twin.key(Qt::Key_Backspace); });
+             }},
+        Case{"CarriageReturnsAreLineEnds", Kind::Area, wide, prose(60'000, "\r\n") + "\r" + prose(1'000, "\r"),
+             [](EditorTwin &twin) {
+                 repeat(1'200, [&] { twin.key(Qt::Key_Down); });
+                 twin.type("x");
+                 twin.key(Qt::Key_Down, Qt::ShiftModifier);
+                 paste(twin, "pasted\r\nover");
+             }},
+        Case{"ScrollingMovesNeitherTheCursorNorTheSelection", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 repeat(20, [&] { twin.key(Qt::Key_Down); });
+                 repeat(60, [&] { twin.wheel(-120); });
+                 repeat(60, [&] { twin.wheel(120); });
+                 twin.type("typed");
+                 repeat(60, [&] { twin.wheel(-120); });
+                 twin.click({200, 60}, Qt::ShiftModifier);
+             }},
+        Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_Delete);
+                 paste(twin, QGuiApplication::clipboard()->text() + "!");
+             }},
+        Case{"SelectingToTheLineStartAndDownSelectsWhatItShows", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 repeat(700, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+                 twin.type("y");
+             }},
+        Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field, prose(40'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.key(Qt::Key_Right, Qt::ShiftModifier);
+                 twin.key(Qt::Key_End, Qt::ShiftModifier);
+                 twin.type("w");
+             }}),
+    [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
+
+/// A selection across paragraphs whose window would not fit about it.
+TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
+{
+    QString text;
+    while (text.size() < 60'000)
+        text += QString(1'990, u'p') + "\n";
+    EditorTwin twin(Kind::Area, note);
+    twin.setText(text);
+    twin.click({10, 10});
+    repeat(7, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+    repeat(160, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+    twin.settle();
+    int moves = 0;
+    const auto *window = twin.ourEditor()->findChild<TextWindow *>();
+    QObject::connect(window, &TextWindow::moved, [&] { ++moves; });
+    for (int turn = 0; turn < 20; ++turn)
+        twin.settle();
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(twin.ours(), twin.reference());
+}
+
+} // namespace
+} // namespace zavo::test
