@@ -62,7 +62,7 @@ TEST_P(EditorWindowTest, EndsAsQtsOwnControl)
 }
 
 const QSize note{480, 150};
-const QSize message{480, 400};
+const QSize message{1000, 700};
 const QSize wide{1000, 600};
 const QSize field{480, 60};
 
@@ -150,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ScrollingMovesNeitherTheCursorNorTheSelection", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  repeat(20, [&] { twin.key(Qt::Key_Down); });
-                 repeat(60, [&] { twin.wheel(-120); });
-                 repeat(60, [&] { twin.wheel(120); });
+                 repeat(150, [&] { twin.scroll(40); });
+                 repeat(150, [&] { twin.scroll(-40); });
                  twin.type("typed");
-                 repeat(60, [&] { twin.wheel(-120); });
+                 repeat(150, [&] { twin.scroll(40); });
                  twin.click({200, 60}, Qt::ShiftModifier);
              }},
         Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
@@ -190,9 +190,8 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
     EditorTwin twin(Kind::Area, note);
     twin.setText(text);
     twin.click({10, 10});
-    repeat(7, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
-    repeat(160, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
-    twin.settle();
+    while (twin.ours().selectionEnd - twin.ours().selectionStart < 15'800)
+        twin.key(Qt::Key_Down, Qt::ShiftModifier);
     int moves = 0;
     const auto *window = twin.ourEditor()->findChild<TextWindow *>();
     QObject::connect(window, &TextWindow::moved, [&] { ++moves; });

@@ -113,13 +113,21 @@ EditorTwin::State EditorTwin::stateOf(const QQuickItem *editor) const
             editor->property("selectionStart").toInt(), editor->property("selectionEnd").toInt()};
 }
 
+static void activate(QQuickWindow &window)
+{
+    if (QGuiApplication::focusWindow() == &window)
+        return;
+    window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window) || !window.activeFocusItem())
+        throw std::runtime_error("A window of the twin takes no input.");
+}
+
 template <typename Each> void EditorTwin::onBoth(Each each)
 {
     for (auto &window : m_windows) {
         // Each window is the active one while it takes its input, as a user's would be.
-        QWindow *active = window.get();
-        window->requestActivate();
-        each(*active);
+        activate(*window);
+        each(*window);
     }
     settle();
 }
@@ -168,14 +176,19 @@ void EditorTwin::drag(QPoint from, QPoint to)
     });
 }
 
-void EditorTwin::wheel(int delta)
+/// A wheel's turn sets off a flick that runs by the clock, so the view is moved as it would have moved.
+void EditorTwin::scroll(double pixels)
 {
-    onBoth([&](QWindow &window) {
-        const QPointF place(window.width() / 2.0, window.height() / 3.0);
-        QWheelEvent turn(place, window.mapToGlobal(place), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase,
-                         false);
-        QCoreApplication::sendEvent(&window, &turn);
-    });
+    for (QQuickItem *editor : {m_ours, m_reference}) {
+        QQuickItem *view = editor;
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view == m_ours ? view->childItems().value(1) : view->parentItem();
+        if (!view)
+            continue;
+        const double bottom = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+        view->setProperty("contentY", std::clamp(view->property("contentY").toDouble() + pixels, 0.0, bottom));
+    }
+    settle();
 }
 
 void EditorTwin::leaveAndReturn()

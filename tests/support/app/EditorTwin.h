@@ -42,7 +42,8 @@ public:
     void type(const QString &text);
     void click(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
     void drag(QPoint from, QPoint to);
-    void wheel(int delta);
+    /// Moves the view down by pixels, or up.
+    void scroll(double pixels);
     /// Tab to the next control and Shift+Tab back.
     void leaveAndReturn();
     /// Lets both handle what they queued.

@@ -6,6 +6,9 @@
 #include "tests/app/Views/editors/EditorTest.h"
 #include "tests/support/app/EventClock.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace zavo::test {
 
 constexpr Endpoint createNote = POST(11);
@@ -102,6 +105,56 @@ TEST_F(NoteEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
     goBack();
     settle();
     EXPECT_THAT(notes(), ElementsAre("P001|1|<" + hugeWord.chopped(1) + ']'));
+}
+
+TEST_F(NoteEditor, UndoAfterSelectingAllOfALongTextTakesBackTheLastChangeOfAllOfIt)
+{
+    QString pasted;
+    while (pasted.size() < 108'000)
+        pasted += "espresso beans for the finch ";
+    open(create(""));
+    click("NoteField");
+    QGuiApplication::clipboard()->setText(pasted);
+    press(Qt::Key_V, Qt::ControlModifier);
+    type("ab");
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("NoteField"), pasted);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Y, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    goBack();
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("P001|1|" + pasted));
+}
+
+TEST_F(NoteEditor, ALongSelectionLeavesTheWindowStillWhileIdle)
+{
+    QString paragraphs;
+    while (paragraphs.size() < 60'000)
+        paragraphs += QString(1'990, u'p') + '\n';
+    open(create(paragraphs));
+    click("NoteField");
+    const auto selected = [this] {
+        return item("NoteField")->property("selectionEnd").toInt() - item("NoteField")->property("selectionStart").toInt();
+    };
+    for (int line = 0; line < 1'000 && selected() < 15'800; ++line)
+        press(Qt::Key_Down, Qt::ShiftModifier);
+    settle();
+    int moves = 0;
+    QObject::connect(item("NoteField")->findChild<TextWindow *>(), &TextWindow::moved, [&moves] { ++moves; });
+    for (int turn = 0; turn < 20; ++turn)
+        settle();
+    EXPECT_EQ(moves, 0);
+    const int start = item("NoteField")->property("selectionStart").toInt();
+    const int end = item("NoteField")->property("selectionEnd").toInt();
+    EXPECT_GE(end - start, 15'800);
+    type("x");
+    goBack();
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("P001|1|" + QString(paragraphs).replace(start, end - start, "x")));
 }
 
 TEST_F(NoteEditor, AnUnknownKindShowsAsNoteAndAPlaceholderOpensNoEditor)
