@@ -189,9 +189,12 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
         text += QString(1'990, u'p') + "\n";
     EditorTwin twin(Kind::Area, note);
     twin.setText(text);
-    twin.click({10, 10});
+    // From the middle, so that a window about the selection and its lines would take in more than its reach.
+    twin.key(Qt::Key_End, Qt::ControlModifier);
+    while (twin.ours().cursor > 40'000)
+        twin.key(Qt::Key_Up);
     while (twin.ours().selectionEnd - twin.ours().selectionStart < 15'800)
-        twin.key(Qt::Key_Down, Qt::ShiftModifier);
+        twin.key(Qt::Key_Up, Qt::ShiftModifier);
     int moves = 0;
     const auto *window = twin.ourEditor()->findChild<TextWindow *>();
     QObject::connect(window, &TextWindow::moved, [&] { ++moves; });

@@ -137,11 +137,13 @@ TEST_F(NoteEditor, ALongSelectionLeavesTheWindowStillWhileIdle)
         paragraphs += QString(1'990, u'p') + '\n';
     open(create(paragraphs));
     click("NoteField");
-    const auto selected = [this] {
-        return item("NoteField")->property("selectionEnd").toInt() - item("NoteField")->property("selectionStart").toInt();
-    };
-    for (int line = 0; line < 1'000 && selected() < 15'800; ++line)
-        press(Qt::Key_Down, Qt::ShiftModifier);
+    // From the middle, so that a window about the selection and its lines would take in more than its reach.
+    const auto number = [this](const char *name) { return item("NoteField")->property(name).toInt(); };
+    press(Qt::Key_End, Qt::ControlModifier);
+    for (int line = 0; line < 2'000 && number("cursorPosition") > 40'000; ++line)
+        press(Qt::Key_Up);
+    for (int line = 0; line < 2'000 && number("selectionEnd") - number("selectionStart") < 15'800; ++line)
+        press(Qt::Key_Up, Qt::ShiftModifier);
     settle();
     int moves = 0;
     QObject::connect(item("NoteField")->findChild<TextWindow *>(), &TextWindow::moved, [&moves] { ++moves; });
