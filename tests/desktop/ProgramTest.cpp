@@ -136,7 +136,8 @@ TEST_F(Program, APasswordIsRememberedForItsOwnServiceOnly)
     // The same host on another port.
     ServiceProxy other{sandbox.address()};
     startPastTheIntroduction(other.address());
-    EXPECT_TRUE(reader.sees("Please fill the fields correctly."));
+    EXPECT_TRUE(reader.sees("Username"));
+    EXPECT_THAT(reader.names(), Not(Contains("Please fill the fields correctly.")));
     quit();
     EXPECT_TRUE(other.calls().isEmpty());
 
