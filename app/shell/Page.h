@@ -44,6 +44,9 @@ public:
     virtual QCoro::Task<bool> mayLeave();
     /// For a page that answers the closing of the window differently.
     virtual QCoro::Task<bool> mayQuit() { return mayLeave(); }
+    /// When the window stays open after its close has begun: what the page gave up so that it might close is its own
+    /// again.
+    virtual void OnStayingOpen() {}
     /// Back, where there is nothing to go back to.
     virtual void OnBackButtonPressed() {}
 

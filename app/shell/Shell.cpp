@@ -147,21 +147,30 @@ QCoro::Task<> Shell::closeWindow()
         co_return;
     m_popups.closeAll();
 
+    if (!co_await mayClose()) {
+        // An input is given up only if the window really closes.
+        const Navigation::Pages pages = m_navigation.pages();
+        for (const auto &page : pages)
+            page->OnStayingOpen();
+        co_return;
+    }
+    m_navigation.shutDown();
+    co_await m_handlers.savesFinished();
+    m_window->hide();
+    emit closed();
+}
+
+QCoro::Task<bool> Shell::mayClose()
+{
     // A save that ends in a notice has something to tell, and its page may hold the only copy of what was typed.
     // A question has had its answer: an editor asks whether to try again or to give up what was typed.
     if (m_handlers.isSaving()) {
         const int noticesBefore = m_dialogs.noticeCount();
         co_await m_handlers.savesFinishedBeforeClosing();
         if (m_dialogs.noticeCount() != noticesBefore)
-            co_return;
+            co_return false;
     }
-    if (!co_await m_navigation.mayLeaveAll())
-        co_return;
-
-    m_navigation.shutDown();
-    co_await m_handlers.savesFinished();
-    m_window->hide();
-    emit closed();
+    co_return co_await m_navigation.mayLeaveAll();
 }
 
 } // namespace zavo

@@ -67,6 +67,7 @@ private:
     void showPopup();
     QPointF pointOfInterest() const;
     QCoro::Task<> closeWindow();
+    QCoro::Task<bool> mayClose();
 
     PopupPagesHelper m_popups;
     Dialogs m_dialogs;

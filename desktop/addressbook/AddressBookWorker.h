@@ -16,6 +16,9 @@ namespace zavo {
 /// The address book on a thread of its own: reading thousands of cards takes seconds. The work is done in call order,
 /// and each waiter resumes on the thread that called, through that thread's event loop. Going waits for the work
 /// under way, whose waiters still resume: nothing that the worker owns carries their resumption.
+///
+/// So call it only from a thread whose event loop runs, or will: from one without, the waiter never resumes, and the
+/// object that was to carry its resumption is never freed.
 class AddressBookWorker : public IContactsManager
 {
 public:

@@ -85,8 +85,11 @@ QCoro::Task<Response> HttpClient::send(Request request, std::stop_token stop)
             throw Error(Lang::RequestCancelled());
         Exchange exchange{std::unique_ptr<QNetworkReply>(start(request, address)), m_timeout};
         const auto entry = m_exchanges->insert(m_exchanges->end(), &exchange);
-        // The exchange, and with it the connection, ends as the failure is thrown.
-        const std::stop_callback onStop(stop, [&exchange] { exchange.cancelLater(Lang::RequestCancelled()); });
+        // The exchange, and with it the connection, ends as the failure is thrown. A stop from another thread is posted
+        // to the exchange's own, and dropped if the exchange ends first.
+        const std::stop_callback onStop(stop, [&exchange] {
+            QMetaObject::invokeMethod(&exchange, [&exchange] { exchange.cancelLater(Lang::RequestCancelled()); });
+        });
         co_await exchange;
         m_exchanges->erase(entry);
         Response response = exchange.takeResponse();

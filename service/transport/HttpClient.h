@@ -34,7 +34,8 @@ public:
     const ServerAddress &server() const { return m_server; }
 
     /// Throws an Error when no whole answer arrives. A failure status is an answer. A stop drops the connection, so
-    /// that the server learns of it and nothing goes on receiving.
+    /// that the server learns of it and nothing goes on receiving. It may be asked for on any thread; the request ends
+    /// on the thread that sends it.
     QCoro::Task<Response> send(Request request, std::stop_token stop = {});
 
     /// Fails every request under way before it returns.

@@ -118,8 +118,11 @@ TEST_F(Program, WithoutAKeychainThePasswordIsJustNotRemembered)
     ASSERT_TRUE(reader.sees("Customers"));
     quit();
 
+    service.forgetCalls();
     start(service.address());
-    EXPECT_TRUE(reader.sees("Please fill the fields correctly."));
+    EXPECT_TRUE(reader.sees("Username"));
+    EXPECT_THAT(reader.names(), Not(Contains("Please fill the fields correctly.")));
+    EXPECT_TRUE(service.calls(GET(1)).isEmpty());
 }
 
 TEST_F(Program, APasswordIsRememberedForItsOwnServiceOnly)
@@ -133,7 +136,8 @@ TEST_F(Program, APasswordIsRememberedForItsOwnServiceOnly)
     // The same host on another port.
     ServiceProxy other{sandbox.address()};
     startPastTheIntroduction(other.address());
-    EXPECT_TRUE(reader.sees("Please fill the fields correctly."));
+    EXPECT_TRUE(reader.sees("Username"));
+    EXPECT_THAT(reader.names(), Not(Contains("Please fill the fields correctly.")));
     quit();
     EXPECT_TRUE(other.calls().isEmpty());
 

@@ -72,7 +72,8 @@ QCoro::Task<> LoginPage::CheckLastloginData(bool isTrySilentLogin)
     m_password = logins.isEmpty() ? QString() : logins.first().Password;
     emit fieldsChanged();
 
-    if (isTrySilentLogin && !logins.isEmpty()) {
+    // Without a keychain the name is remembered and the password is not: the user types it.
+    if (isTrySilentLogin && !m_password.isEmpty()) {
         setState(State::Silent);
         if (co_await TrySingIn(m_signIns.start()))
             showForm.dismiss();

@@ -18,12 +18,13 @@ void AutoSavingPage::OnRemoved()
     EditorPage::OnRemoved();
 }
 
-QCoro::Task<bool> AutoSavingPage::mayLeave()
+QCoro::Task<bool> AutoSavingPage::leave(bool closingWindow)
 {
     const auto ticket = m_saves.start();
     const auto turn = co_await m_turns;
-    // Sent already, or given up: sending it again would change nothing, or what the user gave up.
-    if (isStored() || isLetGo())
+    // The window's close has waited for the saves under way: what one of them sent, or what the user gave up
+    // meanwhile, is not sent again. Any other way out saves once more.
+    if (closingWindow && (isStored() || isLetGo()))
         co_return true;
     auto failure = co_await store();
     if (failure && !ticket.isStale())

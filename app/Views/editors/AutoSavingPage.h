@@ -16,7 +16,8 @@ class AutoSavingPage : public zavo::EditorPage
 public:
     void OnDisappearing() override;
     void OnRemoved() override;
-    QCoro::Task<bool> mayLeave() override;
+    QCoro::Task<bool> mayLeave() override { return leave(false); }
+    QCoro::Task<bool> mayQuit() override { return leave(true); }
 
 protected:
     using EditorPage::EditorPage;
@@ -28,6 +29,7 @@ protected:
 
 private:
     Busy *loading() { return &IsLoading; }
+    QCoro::Task<bool> leave(bool closingWindow);
 
     /// Nobody needs to hear of a failed save when another one waits behind it.
     Newest m_saves;

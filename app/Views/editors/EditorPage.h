@@ -20,6 +20,7 @@ public:
     using Attempt = QCoro::Task<std::optional<Failure>>;
 
     void OnRemoved() override { runSave(rescue()); }
+    void OnStayingOpen() override { m_letGo.reset(); }
 
 signals:
     void inputsChanged();
@@ -42,7 +43,8 @@ protected:
     void markEdited();
     bool wasEdited() const { return m_revision > 0; }
     bool isStored() const { return m_stored == m_revision; }
-    /// The user does without the inputs as they are now.
+    /// The user does without the inputs as they are now. A page that stays on the stack lets go only of what the
+    /// window's close asked for, and gets it back when the window stays open.
     void letGo() { m_letGo = m_revision; }
     bool isLetGo() const { return m_letGo == m_revision; }
 

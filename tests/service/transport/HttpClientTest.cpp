@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace zavo::test {
 
 namespace {
@@ -157,6 +159,34 @@ TEST_F(HttpClientTest, AStopDropsTheConnectionAndAStoppedRequestIsNotSent)
 
     EXPECT_THROW(await(client.send(request(), stop.get_token())), Error);
     EXPECT_EQ(server.connections, 1);
+}
+
+QStringList warnings;
+
+void noteWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.append(message);
+}
+
+TEST_F(HttpClientTest, AStopFromAnotherThreadEndsTheRequestOnItsOwnThread)
+{
+    std::stop_source stop;
+    auto sending = client.send(request(), stop.get_token());
+    ASSERT_TRUE(eventually([this] { return server.requests.size() == 1; }));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(noteWarning);
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    std::thread([&stop] { stop.request_stop(); }).join();
+    EXPECT_TRUE(eventually([this] { return server.openConnections == 0; }));
+    try {
+        await(std::move(sending));
+        ADD_FAILURE() << "the request went on";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), "The request was cancelled.");
+    }
+    EXPECT_EQ(client.pendingCount(), 0);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST_F(HttpClientTest, AServerThatTricklesIsCutOffAtTheDeadline)

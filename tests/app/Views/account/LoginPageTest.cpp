@@ -112,6 +112,21 @@ TEST_F(Login, ALaterStartSignsInSilentlyOrFallsBackToTheForm)
     EXPECT_THAT(service.calls(GET(1)), IsEmpty()) << "only a boolean counts";
 }
 
+TEST_F(Login, WithoutAStoredPasswordALaterStartShowsTheFormWithTheName)
+{
+    signIn();
+    // As without a keychain: the login is remembered, its password is not.
+    credentials.passwords.clear();
+    service.forgetCalls();
+    start();
+    settle();
+    EXPECT_FALSE(hasPopup());
+    EXPECT_TRUE(isShown("userDataStack"));
+    EXPECT_EQ(text("Entry_Username"), "demo@example.com");
+    EXPECT_EQ(text("Entry_Password"), "");
+    EXPECT_THAT(service.calls(GET(1)), IsEmpty());
+}
+
 TEST_F(Login, EscapeOrBackStopsTheWaitForASignIn)
 {
     signIn();

@@ -110,5 +110,71 @@ TEST_P(ClosingDuringAHangingSave, TryAgainSendsOnceMoreAndThenCloses)
 INSTANTIATE_TEST_SUITE_P(Each, ClosingDuringAHangingSave, testing::ValuesIn(hangingSaves),
                          testing::PrintToStringParamName());
 
+/// A close in which the user gives inputs up, and which then keeps the window open: a note on top whose save hangs,
+/// and two notifications under it with text that was not sent. Continue on the note's question and on the upper
+/// notification's, Cancel on the lower one's.
+class AfterACancelledClose : public EditorTest
+{
+protected:
+    static constexpr Endpoint updateNote = POST(2);
+
+    AfterACancelledClose()
+    {
+        compose("Under");
+        compose("Over");
+        sandbox.database().execute("DELETE FROM notes");
+        const ZAVONote note = await(app->ZAVOManager.CreateNoteAsync("P001", "old", NoteKind::Weakness)).value;
+        app->openNote({note, "Add Note", "Save Note", "P001", "Espresso Beans 250 g", "Product:"});
+        fill("NoteField", "new");
+        service.stall(updateNote);
+        click("SaveButton");
+        service.waitUntilHeld(updateNote);
+
+        closeWindow();
+        answer(Lang::Continue_());
+        EXPECT_EQ(alert().value(1), closeUnsent);
+        answer(Lang::Continue_());
+        EXPECT_EQ(alert().value(1), closeUnsent);
+        answer("Cancel");
+        settle();
+        EXPECT_FALSE(closed);
+        service.restore(updateNote);
+    }
+
+    void compose(const QString &subject)
+    {
+        app->openNotification(std::make_shared<NTF>());
+        type(subject);
+    }
+
+    QStringList notes() { return stored("SELECT text FROM notes"); }
+    QStringList drafts() { return stored("SELECT head FROM notifications WHERE id > 5 AND status = 1"); }
+
+    const QString closeUnsent = "A notification has not been sent. Close anyway?";
+};
+
+TEST_F(AfterACancelledClose, ALaterCloseSendsTheNoteAndAsksAboutEachNotification)
+{
+    closeWindow();
+    EXPECT_EQ(alert().value(1), closeUnsent);
+    answer(Lang::Continue_());
+    EXPECT_EQ(alert().value(1), closeUnsent);
+    answer(Lang::Continue_());
+    EXPECT_TRUE(eventually([this] { return closed; }));
+    EXPECT_THAT(notes(), ElementsAre("new"));
+    EXPECT_THAT(drafts(), IsEmpty());
+}
+
+TEST_F(AfterACancelledClose, BackSendsTheNoteAndKeepsTheNotificationAsADraft)
+{
+    goBack();
+    settle();
+    EXPECT_THAT(notes(), ElementsAre("new"));
+    goBack();
+    EXPECT_THAT(dismissAlert(), Contains("The notification that you had not sent was saved as a draft"));
+    settle();
+    EXPECT_THAT(drafts(), ElementsAre("Over"));
+}
+
 } // namespace
 } // namespace zavo::test

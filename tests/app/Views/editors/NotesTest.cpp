@@ -60,6 +60,20 @@ TEST_F(NoteEditor, TextAndKindAreSavedAsTypedByTheButtonAndOnceOnLeaving)
     EXPECT_THAT(service.calls(updateNote), SizeIs(2));
 }
 
+TEST_F(NoteEditor, BackAfterSaveSendsTheTextAgain)
+{
+    open(create(""));
+    type("new");
+    click("SaveButton");
+    settle();
+    sandbox.database().execute("UPDATE notes SET text = 'changed elsewhere'");
+    press(Qt::Key_Left, Qt::AltModifier);
+    settle();
+    EXPECT_TRUE(isAtRoot());
+    EXPECT_THAT(notes(), ElementsAre("P001|1|new"));
+    EXPECT_THAT(service.calls(updateNote), SizeIs(2));
+}
+
 TEST_F(NoteEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
 {
     const ZAVONote note = create(hugeWord);

@@ -84,6 +84,22 @@ TEST_F(ReminderEditor, EveryInputIsStoredOnLeaving)
     EXPECT_EQ(session().CurrentReminder.value_or(Reminder()).Rem_Cid, "C0002");
 }
 
+TEST_F(ReminderEditor, LeavingAfterThePickerSendsTheInputsAgain)
+{
+    open();
+    fill("TitleField", "Call back");
+    openPicker();
+    press(Qt::Key_Left, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(title(), "Edit reminder");
+    sandbox.database().execute("UPDATE reminders SET title = 'changed elsewhere'");
+    press(Qt::Key_Left, Qt::AltModifier);
+    settle();
+    EXPECT_TRUE(isAtRoot());
+    EXPECT_THAT(stored("SELECT title FROM reminders"), ElementsAre("Call back"));
+    EXPECT_THAT(service.calls(updateReminder), SizeIs(2));
+}
+
 TEST_F(ReminderEditor, AHugeWordIsEditedWholeWithoutHoldingTheWindow)
 {
     TimedApplication::takeLongest();
