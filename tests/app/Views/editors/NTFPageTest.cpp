@@ -306,6 +306,7 @@ TEST_F(NotificationEditor, ALongRelatedNameKeepsToItsLineAndShowsWholeOnHoverAnd
     for (const QString &language : {"en-US", "de-DE"}) {
         SCOPED_TRACE(language.toStdString());
         session().CurrentLang = language;
+        TimedApplication::takeLongest();
         open({.NotificationID = -3, .CustID = "C0001", .CustName = name});
         QQuickItem *related = item("RelatedCustLabel");
         QTest::mouseMove(&window(), {1, window().height() - 1});
@@ -324,6 +325,7 @@ TEST_F(NotificationEditor, ALongRelatedNameKeepsToItsLineAndShowsWholeOnHoverAnd
             press(Qt::Key_Tab);
         ASSERT_TRUE(related->hasActiveFocus());
         EXPECT_TRUE(showsHint(name)) << "on focus";
+        EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
         goBack();
         settle();
     }
