@@ -117,13 +117,14 @@ FocusScope {
                     Accessible.selectable: true
                     Accessible.selected: isSelected
                     Accessible.onPressAction: root.cellDoubleTapped(row.index, column)
+                    onActiveFocusChanged: if (activeFocus) hint.focused = cell
 
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: cell.isCutShort
                         onClicked: root.select(row.index, cell.column)
                         onDoubleClicked: root.cellDoubleTapped(row.index, cell.column)
-                        onContainsMouseChanged: hint.cell = containsMouse && cell.isCutShort ? cell : null
+                        onContainsMouseChanged: hint.pointedAt = containsMouse && cell.isCutShort ? cell : null
                     }
                     FocusFrame {
                         visible: cell.activeFocus && (Styles.showsFocus || !root.selectsRows)
@@ -133,10 +134,14 @@ FocusScope {
             }
         }
     }
+    // The whole text of a cut cell, under the pointer or else with the keyboard's focus.
     Hint {
         id: hint
 
-        property DataGridCell cell
+        property DataGridCell pointedAt
+        property DataGridCell focused
+        readonly property DataGridCell cell: pointedAt
+            ?? (Styles.showsFocus && focused?.activeFocus && focused.isCutShort ? focused : null)
 
         parent: cell ?? root
         wanted: cell?.visible ?? false

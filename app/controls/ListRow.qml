@@ -6,6 +6,8 @@ Tappable {
     id: root
 
     required property int index
+    // Whether the row shows its text cut short; the text then shows whole in a hint.
+    property bool isCutShort: false
 
     width: ListView.view?.width ?? 0
     padding: 10
@@ -18,4 +20,10 @@ Tappable {
     // A row that waits to be reused must not be read out.
     ListView.onPooled: visible = false
     ListView.onReused: visible = true
+
+    CutHint {
+        text: root.text
+        isCutShort: root.isCutShort
+        hovered: root.hovered
+    }
 }

@@ -18,6 +18,7 @@ ListRow {
     property size chevronSize: Qt.size(9, 16)
 
     text: name
+    isCutShort: label.truncated
     leftPadding: 20
     // Clear of the scroll bar.
     rightPadding: 16
@@ -47,6 +48,7 @@ ListRow {
             }
         }
         PlainLabel {
+            id: label
             Layout.fillWidth: true
             Layout.minimumHeight: root.lineHeight
             text: root.name

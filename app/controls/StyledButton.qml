@@ -11,6 +11,7 @@ Tappable {
     // Stands left of the text.
     property string icon
     property int iconSize: 20
+    property alias maximumLineCount: label.maximumLineCount
 
     minimumHeight: style.height
     horizontalPadding: 12
@@ -50,5 +51,10 @@ Tappable {
             elide: Text.ElideRight
             Accessible.ignored: true
         }
+    }
+    CutHint {
+        text: root.text
+        isCutShort: label.truncated
+        hovered: root.hovered
     }
 }

@@ -45,9 +45,9 @@ QStringList TextPieces::of(const QString &text)
     if (text.size() <= longest)
         return {text};
     QStringList pieces = split(text);
-    for (QString &piece : pieces) {
-        if (piece.endsWith(u'\n'))
-            piece.chop(1);
+    for (qsizetype piece = 0; piece + 1 < pieces.size(); ++piece) {
+        if (pieces[piece].endsWith(u'\n'))
+            pieces[piece].chop(1);
     }
     return pieces;
 }

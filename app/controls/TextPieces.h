@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/controls/TextWindow.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -15,13 +17,15 @@ class TextPieces : public QObject
     QML_SINGLETON
 
 public:
-    /// A piece has room for a few screens at most; a text that fits is one piece.
-    static constexpr qsizetype longest = 2000;
+    /// A piece is as long as a text that is laid out whole in a few milliseconds: every cut starts a new line, so
+    /// only a text that would be slow whole is cut.
+    static constexpr qsizetype longest = TextWindow::longest;
 
     /// The pieces, cut after a line's end where there is one, else where a line may break, else anywhere but inside
     /// a character. Put end to end they are the text.
     static QStringList split(const QString &text, qsizetype longest = TextPieces::longest);
-    /// What each piece shows: the line's end that closes a piece is the end of its label.
+    /// What each piece shows: the line's end that closes a piece is the end of its label, but for the last one, whose
+    /// line end opens an empty line.
     Q_INVOKABLE static QStringList of(const QString &text);
 };
 

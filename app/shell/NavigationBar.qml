@@ -30,6 +30,7 @@ Rectangle {
             onClicked: root.navigation.goBack()
         }
         PlainLabel {
+            id: title
             objectName: "pageTitle"
             Layout.fillWidth: true
             Layout.leftMargin: root.navigation.canGoBack ? 4 : 14
@@ -41,6 +42,18 @@ Rectangle {
             Accessible.role: Accessible.Heading
             // Some pages have no title.
             Accessible.ignored: text === ""
+            // A cut title is a stop of the Tab key, where it shows whole.
+            activeFocusOnTab: truncated
+
+            HoverHandler {
+                id: titleHover
+            }
+            FocusFrame {}
+            CutHint {
+                text: title.text
+                isCutShort: title.truncated
+                hovered: titleHover.hovered
+            }
         }
         Repeater {
             model: root.navigation.top?.toolbarItems ?? []

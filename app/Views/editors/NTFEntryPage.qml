@@ -14,9 +14,11 @@ FocusScope {
         Layout.minimumHeight: 30
         leftPadding: 5
     }
+    // A long name is cut as in the rows of lists, and shows whole in a hint.
     component RelatedButton: StyledButton {
         Layout.fillWidth: true
         Layout.maximumWidth: implicitWidth
+        maximumLineCount: 1
         Layout.topMargin: 4
         Layout.bottomMargin: 4
         visible: text !== ""

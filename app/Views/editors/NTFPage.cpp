@@ -1,6 +1,7 @@
 #include "app/Views/editors/NTFPage.h"
 
 #include "app/Views/editors/NTFComposing.h"
+#include "app/models/RowText.h"
 #include "app/shell/Dialogs.h"
 #include "app/shell/Navigation.h"
 #include "app/shell/Routes.h"
@@ -14,7 +15,7 @@ namespace zavo {
 
 static QString relatedName(const QString &id, const QString &name)
 {
-    return id.isEmpty() || name.isEmpty() ? id : name;
+    return rowText(id.isEmpty() || name.isEmpty() ? id : name);
 }
 
 static bool allAreUsers(const QList<NTFRecipient> &recipients)

@@ -16,6 +16,7 @@ ListRow {
 
     objectName: "NTFViewCell"
     text: messageHead
+    isCutShort: head.truncated
     padding: 5
     rightPadding: 14
 
@@ -75,6 +76,7 @@ ListRow {
             color: "lightgray"
         }
         PlainLabel {
+            id: head
             Layout.fillWidth: true
             Layout.preferredWidth: 100
             Layout.minimumHeight: 20

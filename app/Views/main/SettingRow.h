@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/RowText.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -40,9 +42,10 @@ public:
     QString value() const { return m_look.value; }
     bool isPressable() const { return bool(m_action); }
 
+    /// Some values come from outside, as the user's name.
     void setValue(const QString &value)
     {
-        m_look.value = value;
+        m_look.value = rowText(value);
         emit valueChanged();
     }
 

@@ -42,5 +42,20 @@ TEST(TextPiecesTest, AShortTextIsOneLabelAndALongOneEndsNoLabelWithALineEnd)
     EXPECT_EQ(pieces.size(), word.size() / TextPieces::longest + 1);
 }
 
+TEST(TextPiecesTest, OnlyATextThatWouldBeSlowWholeIsCutAndItsLastLineEndKeepsItsEmptyLine)
+{
+    const QString sentence = "Sales fell by a tenth. ";
+    const QString paragraph = sentence.repeated(110) + '\n';
+    const QString longestWhole =
+        sentence.repeated(TextPieces::longest / sentence.size()).leftJustified(TextPieces::longest, u'.');
+    const QList<std::tuple<QString, QStringList>> cases{
+        {paragraph, {paragraph}},
+        {longestWhole, {longestWhole}},
+        {paragraph.repeated(9), {paragraph.repeated(7).chopped(1), paragraph.repeated(2)}},
+    };
+    for (const auto &[text, pieces] : cases)
+        EXPECT_THAT(TextPieces::of(text), ElementsAreArray(pieces)) << text.size();
+}
+
 } // namespace
 } // namespace zavo::test

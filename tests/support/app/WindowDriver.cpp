@@ -89,6 +89,18 @@ bool WindowDriver::shows(const QString &text)
     return !findAll(withText(text)).isEmpty();
 }
 
+bool WindowDriver::showsHint(const QString &text)
+{
+    const auto isHint = [&](const QQuickItem *item) {
+        for (const QQuickItem *above = item; above; above = above->parentItem()) {
+            if (above->inherits("QQuickPopupItem"))
+                return item->inherits("QQuickText") && item->property("text") == text;
+        }
+        return false;
+    };
+    return eventually([&] { return !findAll(isHint).isEmpty(); });
+}
+
 QStringList WindowDriver::textsIn(const QString &name)
 {
     QStringList texts;

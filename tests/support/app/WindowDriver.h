@@ -26,6 +26,8 @@ public:
     bool isShown(const QString &name);
     /// Whether a label or a field shows exactly this text.
     bool shows(const QString &text);
+    /// Waits for a tooltip that shows exactly this text.
+    bool showsHint(const QString &text);
     /// The texts of the labels inside a control.
     QStringList textsIn(const QString &name);
     /// The rows of a list that are made, by their accessible names.

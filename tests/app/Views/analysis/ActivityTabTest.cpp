@@ -5,6 +5,8 @@
 #include "tests/app/Views/analysis/FiguresTest.h"
 #include "tests/support/app/EventClock.h"
 
+#include <QTest>
+
 namespace zavo::test {
 
 using ActivityTabTest = FiguresTest;
@@ -315,6 +317,36 @@ TEST_F(ActivityTabTest, TheScrollBarsStandBesideTheFiguresOfASmallWindow)
         goBack();
         settle();
     }
+}
+
+TEST_F(ActivityTabTest, ACutNameShowsWholeOnHoverAndOnFocusInItsCellAndAsTitle)
+{
+    const QString name = QString("Baker's Flour, stone-ground and sifted twice, ").repeated(8).trimmed();
+    service.answer(GET(13), gridReply({{"T1", name, "5"}}));
+    openCustomer();
+    click("ShowGridTab");
+    settle();
+    QQuickItem *cell = cells(0).at(0);
+    ASSERT_TRUE(cell->property("isCutShort").toBool());
+    QTest::mouseMove(&window(), cell->mapToScene(cell->boundingRect().center()).toPoint());
+    EXPECT_TRUE(showsHint(name)) << "cell on hover";
+    QTest::mouseMove(&window(), {1, window().height() - 1});
+    click(cells(0).at(1));
+    press(Qt::Key_Left);
+    ASSERT_TRUE(cell->hasActiveFocus());
+    EXPECT_TRUE(showsHint(name)) << "cell on focus";
+
+    doubleTap(0, 0);
+    ASSERT_TRUE(front<ProdTabs>());
+    QQuickItem *heading = item("pageTitle");
+    ASSERT_TRUE(heading->property("truncated").toBool());
+    QTest::mouseMove(&window(), heading->mapToScene(heading->boundingRect().center()).toPoint());
+    EXPECT_TRUE(showsHint(name)) << "title on hover";
+    QTest::mouseMove(&window(), {1, window().height() - 1});
+    for (int tabs = 0; tabs < 20 && !heading->hasActiveFocus(); ++tabs)
+        press(Qt::Key_Tab);
+    ASSERT_TRUE(heading->hasActiveFocus());
+    EXPECT_TRUE(showsHint(name)) << "title on focus";
 }
 
 TEST_F(ActivityTabTest, OneHugeWordIsCutInItsCellAtOnceAndOpensItsPage)

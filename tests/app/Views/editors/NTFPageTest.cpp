@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QTest>
 
 namespace zavo::test {
 
@@ -286,6 +287,47 @@ TEST_F(NotificationEditor, TheRelatedButtonsOpenTheirPagesAndTypedTextOutlastsTh
         EXPECT_EQ(title(), name);
         goBack();
         EXPECT_EQ(text("MessageText"), "Will do");
+    }
+}
+
+TEST_F(NotificationEditor, ALongRelatedNameKeepsToItsLineAndShowsWholeOnHoverAndOnFocus)
+{
+    const QString name = QString("Alder & Finch Café, Wholesale and Catering, ").repeated(5).first(200);
+    const auto areaOf = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto isText = [](const QQuickItem *each) { return each->inherits("QQuickText"); };
+    const auto linesOf = [&](QQuickItem *button) {
+        QList<int> lines;
+        for (const QQuickItem *label : findAll(isText, button))
+            lines.append(label->property("lineCount").toInt());
+        return lines;
+    };
+    window().resize(480, 640);
+    ASSERT_TRUE(eventually([this] { return window().contentItem()->width() == 480; }));
+    for (const QString &language : {"en-US", "de-DE"}) {
+        SCOPED_TRACE(language.toStdString());
+        session().CurrentLang = language;
+        TimedApplication::takeLongest();
+        open({.NotificationID = -3, .CustID = "C0001", .CustName = name});
+        QQuickItem *related = item("RelatedCustLabel");
+        QTest::mouseMove(&window(), {1, window().height() - 1});
+        render();
+        EXPECT_EQ(text("RelatedCustLabel"), name);
+        EXPECT_THAT(linesOf(related), ElementsAre(1));
+        for (const QString &below : {"MessageText", "SendNotificationButton"})
+            EXPECT_FALSE(areaOf(related).intersects(areaOf(item(below)))) << qPrintable(below);
+        screenshot("notification-long-customer-" + language);
+
+        QTest::mouseMove(&window(), areaOf(related).center().toPoint());
+        EXPECT_TRUE(showsHint(name)) << "on hover";
+        screenshot("notification-long-customer-hover-" + language);
+        QTest::mouseMove(&window(), {1, window().height() - 1});
+        for (int tabs = 0; tabs < 10 && !related->hasActiveFocus(); ++tabs)
+            press(Qt::Key_Tab);
+        ASSERT_TRUE(related->hasActiveFocus());
+        EXPECT_TRUE(showsHint(name)) << "on focus";
+        EXPECT_LT(TimedApplication::takeLongest(), longestEventMs);
+        goBack();
+        settle();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "app/models/NameSearchModel.h"
 #include "tests/support/app/AppTest.h"
 
+#include <QTest>
+
 #include <span>
 
 namespace zavo::test {
@@ -244,6 +246,23 @@ TEST_F(NameTabTest, AProspectShowsAlsoWhenTheUserWasBackBeforeIt)
     service.release(create);
     settle();
     EXPECT_THAT(shown(), Contains("0 Tea & Co"));
+}
+
+TEST_F(NameTabTest, ACutNameShowsWholeOnHoverAndOnFocusInItsRow)
+{
+    const QString name = QString("Alder & Finch Café, Wholesale and Catering, ").repeated(6).trimmed();
+    const QString reply = R"({"Table":[{"cid":"A12","cname":"%1","BGColor":"#0000CC","TxtColor":"Black"}]})";
+    service.answer(customers, reply.arg(name).toUtf8());
+    signIn();
+    QQuickItem *shown = row("CustomerListView", name);
+    QTest::mouseMove(&window(), shown->mapToScene(shown->boundingRect().center()).toPoint());
+    EXPECT_TRUE(showsHint(name)) << "on hover";
+    QTest::mouseMove(&window(), {1, window().height() - 1});
+    click("searchField");
+    for (int tabs = 0; tabs < 5 && !shown->hasActiveFocus(); ++tabs)
+        press(Qt::Key_Tab);
+    ASSERT_TRUE(shown->hasActiveFocus());
+    EXPECT_TRUE(showsHint(name)) << "on focus";
 }
 
 /// As many rows as the list where End once left the view at the top.

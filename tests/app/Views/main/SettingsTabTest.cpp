@@ -1,5 +1,7 @@
+#include "app/models/RowText.h"
 #include "service/stores/LocalStores.h"
 #include "tests/support/app/AppTest.h"
+#include "tests/support/app/EventClock.h"
 
 namespace zavo::test {
 namespace {
@@ -139,6 +141,19 @@ TEST_F(SettingsTabTest, ShowsAChangedNameAndLogsOut)
     item("Btn_Signin");
     EXPECT_THAT(navigation().pages(), SizeIs(1));
     EXPECT_EQ(properties.value(PropertyKey::isUserSignedIn), false);
+}
+
+TEST_F(SettingsTabTest, OneHugeWordOfANameIsCutAndOpensTheTabAtOnce)
+{
+    const QString huge(1 << 20, u'n');
+    sandbox.database().execute("UPDATE users SET name = :name WHERE id = 1", {{":name", huge}});
+    signIn();
+    TimedApplication::takeLongest();
+    click("SettingsPageTab");
+    settle();
+    render();
+    EXPECT_LT(TimedApplication::takeLongest(), 250);
+    EXPECT_EQ(text("LblCurrentName"), rowText(huge));
 }
 
 TEST_F(SettingsTabTest, AResetKeepsAFilterThatTheServiceDoesNotDrop)
