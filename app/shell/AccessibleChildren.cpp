@@ -69,9 +69,8 @@ void sortRows(QList<QAccessibleInterface *> &shown, const QList<QQuickItem *> &r
                 entries.append({rows[place], shown[place]});
             }
         }
-        std::ranges::stable_sort(entries, {}, [](const auto &entry) {
-            return std::pair(entry.first->y(), entry.first->x());
-        });
+        std::ranges::stable_sort(entries, {},
+                                 [](const auto &entry) { return std::pair(entry.first->y(), entry.first->x()); });
         for (qsizetype index = 0; index < places.size(); ++index)
             shown[places[index]] = entries[index].second;
     }

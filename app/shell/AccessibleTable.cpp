@@ -15,7 +15,7 @@ QVariant property(QAccessibleInterface *node, const char *name)
 bool AccessibleTable::describes(QAccessibleInterface *item)
 {
     return item->role() == QAccessible::Table && property(item, "rowCount").isValid()
-        && property(item, "columnCount").isValid();
+           && property(item, "columnCount").isValid();
 }
 
 QString AccessibleTable::columnDescription(int column) const
