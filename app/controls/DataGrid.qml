@@ -13,6 +13,9 @@ FocusScope {
     // Nothing is marked before the user has come to the grid.
     property bool hasSelection: false
     readonly property int barRoom: 12
+    // A screen reader counts the rows and columns that are not made too.
+    readonly property int rowCount: view.count
+    readonly property int columnCount: madeColumns.sourceColumnCount
 
     // A double click, or Enter.
     signal cellDoubleTapped(int row, int column)

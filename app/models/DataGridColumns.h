@@ -26,6 +26,7 @@ class DataGridColumns : public QAbstractListModel
     Q_PROPERTY(qreal scrollX MEMBER m_scrollX NOTIFY scrollXChanged)
     Q_PROPERTY(int current MEMBER m_current NOTIFY currentChanged)
     Q_PROPERTY(int totalWidth READ totalWidth NOTIFY sizesChanged)
+    Q_PROPERTY(int sourceColumnCount READ sourceColumnCount NOTIFY sizesChanged)
     Q_PROPERTY(int rowHeight READ rowHeight NOTIFY sizesChanged)
     Q_PROPERTY(QFont font READ font CONSTANT)
     Q_PROPERTY(QFont captionFont READ captionFont CONSTANT)
@@ -61,6 +62,7 @@ signals:
 
 private:
     int totalWidth() const { return m_sizes.left(m_sizes.count()); }
+    int sourceColumnCount() const { return m_sizes.count(); }
     int rowHeight() const { return m_sizes.rowHeight(); }
     static QFont font() { return DataGridSizes::font(); }
     static QFont captionFont() { return DataGridSizes::captionFont(); }

@@ -1,10 +1,14 @@
 #include "app/shell/AccessibleItem.h"
 
+#include "app/shell/AccessibleChildren.h"
+#include "app/shell/AccessibleTable.h"
+
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace zavo {
 namespace {
@@ -46,6 +50,7 @@ public:
         : m_own(own)
         , m_ownId(QAccessible::uniqueId(own))
         , m_object(own->object())
+        , m_children(rootOf(own->object()))
     {
     }
 
@@ -64,18 +69,40 @@ public:
     {
         return m_own->relations(match);
     }
-    QAccessibleInterface *focusChild() const override { return m_own->focusChild(); }
-    QAccessibleInterface *childAt(int x, int y) const override { return m_own->childAt(x, y); }
     QAccessibleInterface *parent() const override { return m_own->parent(); }
-    QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
-    int childCount() const override { return int(shownChildren().size()); }
-    int indexOfChild(const QAccessibleInterface *child) const override { return int(shownChildren().indexOf(child)); }
+    QAccessibleInterface *child(int index) const override { return m_children.shown().value(index); }
+    int childCount() const override { return int(m_children.shown().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_children.indexOf(child); }
+
+    // An item keeps the focus when it is hidden.
+    QAccessibleInterface *focusChild() const override
+    {
+        QAccessibleInterface *focused = m_own->focusChild();
+        const auto *item = focused ? qobject_cast<const QQuickItem *>(focused->object()) : nullptr;
+        return item && !item->isVisible() ? nullptr : focused;
+    }
+
+    // Qt's skips hidden items by their state.
+    QAccessibleInterface *childAt(int x, int y) const override { return m_own->childAt(x, y); }
     void setText(QAccessible::Text type, const QString &text) override { m_own->setText(type, text); }
     QRect rect() const override { return m_own->rect(); }
     QAccessible::Role role() const override { return m_own->role(); }
     QColor foregroundColor() const override { return m_own->foregroundColor(); }
     QColor backgroundColor() const override { return m_own->backgroundColor(); }
-    void *interface_cast(QAccessible::InterfaceType type) override { return m_own->interface_cast(type); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface && AccessibleTable::describes(this)) {
+            if (!m_table)
+                m_table = std::make_unique<AccessibleTable>(this);
+            return static_cast<QAccessibleTableInterface *>(m_table.get());
+        }
+        if (type == QAccessible::TableCellInterface && role() == QAccessible::Cell && AccessibleCell::tableOf(this)) {
+            if (!m_cell)
+                m_cell = std::make_unique<AccessibleCell>(this);
+            return static_cast<QAccessibleTableCellInterface *>(m_cell.get());
+        }
+        return m_own->interface_cast(type);
+    }
     void virtual_hook(int id, void *data) override { m_own->virtual_hook(id, data); }
 
     QString text(QAccessible::Text type) const override
@@ -105,22 +132,19 @@ public:
     }
 
 private:
-    /// Qt lists hidden items too: an indicator that does not run, the part of a page that another part stands in for.
-    QList<QAccessibleInterface *> shownChildren() const
+    static QQuickItem *rootOf(QObject *object)
     {
-        QList<QAccessibleInterface *> shown;
-        for (int index = 0, count = m_own->childCount(); index < count; ++index) {
-            QAccessibleInterface *child = m_own->child(index);
-            const auto *item = child ? qobject_cast<const QQuickItem *>(child->object()) : nullptr;
-            if (child && (!item || item->isVisible()))
-                shown.append(child);
-        }
-        return shown;
+        if (auto *window = qobject_cast<QQuickWindow *>(object))
+            return window->contentItem();
+        return qobject_cast<QQuickItem *>(object);
     }
 
     QAccessibleInterface *m_own;
     QAccessible::Id m_ownId;
     QPointer<QObject> m_object;
+    AccessibleChildren m_children;
+    std::unique_ptr<AccessibleTable> m_table;
+    std::unique_ptr<AccessibleCell> m_cell;
 };
 
 ExpansionWatcher *watcher = nullptr;

@@ -96,6 +96,10 @@ PopupBackdrop {
                             text: day.name
                             color: isCursor ? Styles.tintColor : "transparent"
                             borderColor: day.isToday ? Styles.tintColor : "transparent"
+                            Accessible.selectable: true
+                            Accessible.selected: isCursor
+                            Accessible.checkable: day.isToday
+                            Accessible.checked: day.isToday
                             contentItem: PlainLabel {
                                 text: cell.day.number
                                 color: cell.isCursor ? "white" : cell.day.inMonth ? Styles.darkTintColor : Styles.captionColor

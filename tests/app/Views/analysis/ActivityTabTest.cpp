@@ -243,6 +243,50 @@ TEST_F(ActivityTabTest, ALargeGridMakesFewCellsAndFollowsTheKeyboard)
     EXPECT_TRUE(shows("($123,456,789,013)")) << "The reload lost the user's place.";
 }
 
+TEST_F(ActivityTabTest, AScreenReaderTellsRowAndColumnAndReadsTheRowsInOrder)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < 200; ++row)
+        rows.append({QString::number(row), QString("Product %1").arg(row), QString::number(row)});
+    service.answer(GET(44), gridReply(rows, 24));
+    options().Option5 = "24 Months";
+    openTab("ShowGrid");
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(dataGrid());
+    QAccessibleTableInterface *table = grid->tableInterface();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowCount(), 200);
+    EXPECT_EQ(table->columnCount(), model().columns().size());
+    EXPECT_EQ(table->cellAt(150, 1), nullptr) << "a row that is not made";
+
+    QAccessibleInterface *cell = table->cellAt(1, 2);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), line(1).at(2));
+    const QAccessibleTableCellInterface *place = cell->tableCellInterface();
+    EXPECT_EQ(std::pair(place->rowIndex(), place->columnIndex()), std::pair(1, 2));
+    ASSERT_THAT(place->columnHeaderCells(), SizeIs(1));
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), captions().at(2));
+    EXPECT_EQ(table->columnDescription(2), captions().at(2));
+    EXPECT_EQ(place->table(), grid);
+
+    // Scrolling reuses the rows that leave the view for those that come into it.
+    const auto isView = [](const QQuickItem *item) { return item->inherits("QQuickListView"); };
+    QQuickItem *view = findAll(isView, dataGrid()).at(0);
+    for (const int row : {10, 30, 35}) {
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0)); // ListView.Beginning
+        render();
+    }
+    QList<int> heard;
+    for (int index = 0; index < grid->childCount(); ++index) {
+        const QVariant row = grid->child(index)->object()->property("index");
+        if (row.isValid()) {
+            heard.append(row.toInt());
+            EXPECT_EQ(table->cellAt(row.toInt(), 0)->text(QAccessible::Name), model().cells(row.toInt())[0]);
+        }
+    }
+    EXPECT_THAT(heard, Contains(40)) << "The view did not scroll.";
+    EXPECT_TRUE(std::ranges::is_sorted(heard)) << QDebug::toString(heard).toStdString();
+}
+
 TEST_F(ActivityTabTest, TheMonthsInViewStayWhenTheFigureOrTheGroupingChanges)
 {
     // Another figure or grouping brings amounts of another width, and so columns of another width.

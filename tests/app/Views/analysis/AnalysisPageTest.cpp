@@ -69,6 +69,28 @@ TEST_F(AnalysisPageTest, GroupsOpenAndCloseWithTheirArrows)
     EXPECT_THAT(shown(), ElementsAre("Empty➡ -", "Lone⬇ +", "c"));
 }
 
+TEST_F(AnalysisPageTest, AScreenReaderHearsTheRowsAsShown)
+{
+    const auto heard = [this] {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(item(grid()));
+        QStringList names;
+        for (int index = 0; index < list->childCount(); ++index) {
+            if (QAccessibleInterface *row = list->child(index); row->role() == QAccessible::ListItem) {
+                names.append(row->text(QAccessible::Name));
+                EXPECT_EQ(list->indexOfChild(row), index);
+            }
+        }
+        return names;
+    };
+    serve({{"Pair⯆", 951}, {"a", 145}, {"b", 146}, {"Lone⯈", 952}, {"c", 125}, {"d", 125}});
+    openCustomer();
+    tap("Lone");
+    tap("Pair");
+    EXPECT_THAT(heard(), ElementsAre("Pair", "a", "b", "Lone", "c", "d"));
+    tap("Pair");
+    EXPECT_THAT(heard(), ElementsAre("Pair", "Lone", "c", "d"));
+}
+
 TEST_F(AnalysisPageTest, ADragResizesARowAndOpensNothing)
 {
     serve({{"first", 1}, {"second", 1}});
