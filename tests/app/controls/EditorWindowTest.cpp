@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlComponent>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,27 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
         twin.settle();
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(twin.ours(), twin.reference());
+}
+
+} // namespace
+} // namespace zavo::test
+
+namespace zavo::test {
+namespace {
+
+TEST(EditorWindow, AFieldKeepsTheTextThatItIsMadeWith)
+{
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/");
+    const QString longText(30'000, u'w');
+    for (const QString &given : {QString("given"), longText}) {
+        QQmlComponent component(&engine);
+        component.setData("import ZavoDesk\nEntry { text: \"" + given.toUtf8() + "\" }", QUrl("qrc:/Made.qml"));
+        const std::unique_ptr<QObject> field(component.create());
+        ASSERT_TRUE(field) << component.errorString().toStdString();
+        EXPECT_EQ(field->property("text").toString(), given);
+        EXPECT_EQ(field->findChild<TextWindow *>()->windowed(), given.size() > TextWindow::longest);
+    }
 }
 
 } // namespace

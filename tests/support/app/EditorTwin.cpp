@@ -90,7 +90,8 @@ EditorTwin::EditorTwin(Kind kind, QSize size)
     QQmlComponent component(&m_engine);
     component.setData(kind == Kind::Area ? areaMarkup : lineMarkup, QUrl("qrc:/EditorTwin.qml"));
     for (int side = 0; side < 2; ++side) {
-        auto *root = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"reference", side == 1}}));
+        m_roots[side].reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"reference", side == 1}})));
+        QQuickItem *root = m_roots[side].get();
         if (!root)
             throw std::runtime_error(component.errorString().toStdString());
         m_windows[side] = std::make_unique<QQuickWindow>();
