@@ -1,0 +1,155 @@
+// Drives the multi-line editor and the one-line field with random steps, and Qt's own controls holding the whole text
+// with the same steps, and compares them after each. A fault prints its seed and the shortest sequence that shows it.
+
+#include "tests/fuzz/editor/Player.h"
+#include "tests/support/app/EventClock.h"
+
+#include <QClipboard>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+using namespace zavo::fuzz;
+
+namespace {
+
+void print(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+/// Delta debugging: drops ever smaller chunks of steps while the same fault still shows, each try in fresh windows.
+class Shrinker
+{
+public:
+    Shrinker(Player &player, const Case &subject, Failure failure, qint64 seconds)
+        : m_player(player)
+        , m_case(subject)
+        , m_failure(std::move(failure))
+        , m_steps(subject.steps.begin(), subject.steps.begin() + (m_failure.step + 1))
+        , m_seconds(seconds)
+    {
+    }
+
+    std::vector<Step> shrink()
+    {
+        m_clock.start();
+        size_t chunks = 2;
+        while (!m_steps.empty() && !isOutOfTime()) {
+            const size_t size = std::max<size_t>(m_steps.size() / chunks, 1);
+            bool dropped = false;
+            for (size_t from = 0; from < m_steps.size() && !isOutOfTime(); from += size) {
+                std::vector<Step> fewer(m_steps.begin(), m_steps.begin() + from);
+                fewer.insert(fewer.end(), m_steps.begin() + std::min(from + size, m_steps.size()), m_steps.end());
+                if (stillFails(fewer)) {
+                    dropped = true;
+                    chunks = std::max<size_t>(chunks - 1, 2);
+                    break;
+                }
+            }
+            if (!dropped) {
+                if (size == 1)
+                    break;
+                chunks = std::min(chunks * 2, m_steps.size());
+            }
+        }
+        if (isOutOfTime())
+            print(QString("(shrinking stopped after %1 seconds)").arg(m_seconds));
+        return m_steps;
+    }
+
+    const Failure &failure() const { return m_failure; }
+
+private:
+    bool isOutOfTime() const { return m_clock.elapsed() > m_seconds * 1'000; }
+
+    bool stillFails(const std::vector<Step> &steps)
+    {
+        const auto failure = m_player.play(m_case, steps);
+        if (!failure || failure->fault != m_failure.fault)
+            return false;
+        m_failure = *failure;
+        m_steps.assign(steps.begin(), steps.begin() + (failure->step + 1));
+        return true;
+    }
+
+    Player &m_player;
+    const Case &m_case;
+    Failure m_failure;
+    std::vector<Step> m_steps;
+    qint64 m_seconds;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QLocale::setDefault(QLocale("en_US"));
+    const zavo::test::TimedApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Compares the editors with Qt's own controls under random steps.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("seconds", "How long to run; 20 seconds unless steps are given.");
+    const QCommandLineOption stepsOption("steps", "Stop after this many steps.", "count");
+    const QCommandLineOption seedOption("seed", "The first case's seed; each next case takes the next.", "seed");
+    const QCommandLineOption shrinkOption("shrink-seconds", "How long to shrink a failing sequence (120).", "seconds");
+    const QCommandLineOption noCrOption("no-cr", "Leave \"\\r\" out of the texts, to look past a fault with it.");
+    parser.addOptions({stepsOption, seedOption, shrinkOption, noCrOption});
+    parser.process(application);
+
+    const QStringList positional = parser.positionalArguments();
+    const qint64 steps = parser.value(stepsOption).toLongLong();
+    const qint64 seconds = !positional.isEmpty() ? positional.first().toLongLong() : steps > 0 ? 0 : 20;
+    const quint64 firstSeed =
+        parser.isSet(seedOption) ? parser.value(seedOption).toULongLong() : QRandomGenerator::system()->bounded(1'000'000);
+    const qint64 shrinkSeconds = parser.isSet(shrinkOption) ? parser.value(shrinkOption).toLongLong() : 120;
+    const Texts texts{.carriageReturns = !parser.isSet(noCrOption)};
+
+    print(QString("fuzz_editor: seed %1 on %2, %3")
+              .arg(firstSeed)
+              .arg(QGuiApplication::platformName(),
+                   QGuiApplication::clipboard()->supportsSelection() ? "with the X selection"
+                                                                     : "without the X selection"));
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/");
+    Player player(engine);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 played = 0;
+    int cases = 0;
+    for (quint64 seed = firstSeed;; ++seed) {
+        if ((seconds > 0 && clock.elapsed() >= seconds * 1'000) || (steps > 0 && played >= steps))
+            break;
+        Case subject = Generator(seed, texts).make(steps > 0 ? int(std::min<qint64>(steps - played, 150)) : 150);
+        const auto failure = player.play(subject, subject.steps);
+        if (!failure) {
+            played += qint64(subject.steps.size());
+            ++cases;
+            continue;
+        }
+        print(QString("FAULT in the case of seed %1: %2").arg(seed).arg(subject.describe()));
+        print((failure->step < 0 ? QString("at the start: ") : QString("after step %1: ").arg(failure->step + 1))
+              + failure->what);
+        print("shrinking...");
+        Shrinker shrinker(player, subject, *failure, shrinkSeconds);
+        const std::vector<Step> shortest = shrinker.shrink();
+        print(QString("The shortest sequence that still fails, from the start of case %1 (replay: fuzz_editor --seed %1 "
+                      "--steps %2%3):")
+                  .arg(seed)
+                  .arg(subject.steps.size())
+                  .arg(texts.carriageReturns ? "" : " --no-cr"));
+        for (const Step &step : shortest)
+            print("  " + step.describe());
+        print("then: " + shrinker.failure().what);
+        return 1;
+    }
+    print(QString("fuzz_editor: %1 steps in %2 cases, no fault").arg(played).arg(cases));
+    return 0;
+}
