@@ -12,6 +12,20 @@
 
 using namespace zavo::fuzz;
 
+// What libraries leave behind as the process ends: fontconfig its configuration, the X platform's bus connection,
+// and Qt's software renderer the textures that are still cached.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n"
+           "leak:libdbus\n"
+           "leak:QSGTexture::QSGTexture\n";
+}
+
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 namespace {
 
 void print(const QString &line)
@@ -55,6 +69,7 @@ public:
                 chunks = std::min(chunks * 2, m_steps.size());
             }
         }
+        fewerRepeats();
         if (isOutOfTime())
             print(QString("(shrinking stopped after %1 seconds)").arg(m_seconds));
         return m_steps;
@@ -63,6 +78,19 @@ public:
     const Failure &failure() const { return m_failure; }
 
 private:
+    /// A key held for 40 presses may show the fault after one.
+    void fewerRepeats()
+    {
+        for (size_t index = 0; index < m_steps.size() && !isOutOfTime(); ++index) {
+            while (m_steps[index].repeat > 1 && !isOutOfTime()) {
+                std::vector<Step> fewer = m_steps;
+                fewer[index].repeat = m_steps[index].repeat / 2;
+                if (!stillFails(fewer) || index >= m_steps.size())
+                    break;
+            }
+        }
+    }
+
     bool isOutOfTime() const { return m_clock.elapsed() > m_seconds * 1'000; }
 
     bool stillFails(const std::vector<Step> &steps)
@@ -101,7 +129,9 @@ int main(int argc, char **argv)
     const QCommandLineOption seedOption("seed", "The first case's seed; each next case takes the next.", "seed");
     const QCommandLineOption shrinkOption("shrink-seconds", "How long to shrink a failing sequence (120).", "seconds");
     const QCommandLineOption noCrOption("no-cr", "Leave \"\\r\" out of the texts, to look past a fault with it.");
-    parser.addOptions({stepsOption, seedOption, shrinkOption, noCrOption});
+    const QCommandLineOption selfCheckOption("self-check", "Play Qt's control against itself, to check the harness.");
+    const QCommandLineOption traceOption("trace", "Print each step with the cursor and selection of both.");
+    parser.addOptions({stepsOption, seedOption, shrinkOption, noCrOption, selfCheckOption, traceOption});
     parser.process(application);
 
     const QStringList positional = parser.positionalArguments();
@@ -119,7 +149,7 @@ int main(int argc, char **argv)
                                                                      : "without the X selection"));
     QQmlEngine engine;
     engine.addImportPath("qrc:/");
-    Player player(engine);
+    Player player(engine, {.selfCheck = parser.isSet(selfCheckOption), .trace = parser.isSet(traceOption)});
     QElapsedTimer clock;
     clock.start();
     qint64 played = 0;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdio>
 #include <memory>
 
 namespace zavo::fuzz {
@@ -43,7 +44,7 @@ import QtQuick
 import QtQuick.Templates as T
 import ZavoDesk
 Window {
-    Item {
+    FocusScope {
         width: %1
         height: %2
         Flickable {
@@ -315,8 +316,9 @@ std::optional<Failure> compare(const State &ours, const State &theirs, int step)
 
 } // namespace
 
-Player::Player(QQmlEngine &engine)
+Player::Player(QQmlEngine &engine, Options options)
     : m_engine(engine)
+    , m_options(options)
 {
     if (!printMessage)
         printMessage = qInstallMessageHandler(noteWarning);
@@ -324,7 +326,7 @@ Player::Player(QQmlEngine &engine)
 
 std::optional<Failure> Player::play(const Case &subject, const std::vector<Step> &steps)
 {
-    Side ours(m_engine, subject, false);
+    Side ours(m_engine, subject, m_options.selfCheck);
     Side reference(m_engine, subject, true);
     warnings.clear();
     if (auto failure = compare(ours.state(), reference.state(), -1))
@@ -332,7 +334,7 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
 
     QSet<QString> seen{ours.state().text};
     // Until a text is long, the editor must be the plain control, Undo included.
-    bool wasLong = false;
+    bool wasLong = subject.text.size() > TextWindow::longest;
     for (int index = 0; index < int(steps.size()); ++index) {
         const Step &step = steps[size_t(index)];
         ours.enter();
@@ -349,7 +351,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         State theirs = reference.state();
         if (!warnings.isEmpty())
             return Failure{Failure::Warning, index, "Qt warns: " + warnings.join("; ")};
-        if (longest > longestEventMs)
+        // Qt's control takes as long as the whole text needs.
+        if (longest > longestEventMs && !m_options.selfCheck)
             return Failure{Failure::Slow, index, QString("an event took %1 ms").arg(longest, 0, 'f', 0)};
         if (ours.moves > movesPerEvent * step.events())
             return Failure{Failure::Moves, index, QString("the window moved %1 times").arg(ours.moves)};
@@ -365,6 +368,9 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             theirs = reference.state();
         }
         seen.insert(mine.text);
+        if (m_options.trace)
+            std::printf("%-50s %s | %s\n", qPrintable(step.describe()), qPrintable(selectionOf(mine)),
+                        qPrintable(selectionOf(theirs)));
         if (auto failure = compare(mine, theirs, index))
             return failure;
     }

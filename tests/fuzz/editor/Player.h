@@ -42,13 +42,22 @@ public:
     /// How often the editor's window may move for each event of a step.
     static constexpr int movesPerEvent = 3;
 
-    explicit Player(QQmlEngine &engine);
+    struct Options
+    {
+        /// Qt's control against itself, which shows whether the harness plays both the same.
+        bool selfCheck = false;
+        /// Prints each step with the cursor and selection of both.
+        bool trace = false;
+    };
+
+    Player(QQmlEngine &engine, Options options);
 
     /// In fresh windows. The first failure, if any.
     std::optional<Failure> play(const Case &subject, const std::vector<Step> &steps);
 
 private:
     QQmlEngine &m_engine;
+    Options m_options;
 };
 
 } // namespace zavo::fuzz
