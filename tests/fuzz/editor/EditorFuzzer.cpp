@@ -111,6 +111,62 @@ private:
     QElapsedTimer m_clock;
 };
 
+struct Options
+{
+    qint64 seconds = 20;
+    qint64 steps = 0;
+    quint64 seed = 0;
+    qint64 shrinkSeconds = 120;
+    Texts texts;
+    Player::Options player;
+};
+
+Options parse(const QCoreApplication &application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Compares the editors with Qt's own controls under random steps.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("seconds", "How long to run; 20 seconds unless steps are given.");
+    const QCommandLineOption steps("steps", "Stop after this many steps.", "count");
+    const QCommandLineOption seed("seed", "The first case's seed; each next case takes the next.", "seed");
+    const QCommandLineOption shrink("shrink-seconds", "How long to shrink a failing sequence (120).", "seconds");
+    const QCommandLineOption noCr("no-cr", "Leave \"\\r\" out of the texts, to look past a fault with it.");
+    const QCommandLineOption selfCheck("self-check", "Play Qt's control against itself, to check the harness.");
+    const QCommandLineOption trace("trace", "Print each step with the cursor and selection of both.");
+    parser.addOptions({steps, seed, shrink, noCr, selfCheck, trace});
+    parser.process(application);
+
+    Options options;
+    options.steps = parser.value(steps).toLongLong();
+    const QStringList positional = parser.positionalArguments();
+    options.seconds = !positional.isEmpty() ? positional.first().toLongLong() : options.steps > 0 ? 0 : 20;
+    options.seed =
+        parser.isSet(seed) ? parser.value(seed).toULongLong() : QRandomGenerator::system()->bounded(1'000'000);
+    if (parser.isSet(shrink))
+        options.shrinkSeconds = parser.value(shrink).toLongLong();
+    options.texts.carriageReturns = !parser.isSet(noCr);
+    options.player = {.selfCheck = parser.isSet(selfCheck), .trace = parser.isSet(trace)};
+    return options;
+}
+
+void report(Player &player, const Case &subject, const Failure &failure, const Options &options)
+{
+    print(QString("FAULT in the case of seed %1: %2").arg(subject.seed).arg(subject.describe()));
+    print((failure.step < 0 ? QString("at the start: ") : QString("after step %1: ").arg(failure.step + 1))
+          + failure.what);
+    print("shrinking...");
+    Shrinker shrinker(player, subject, failure, options.shrinkSeconds);
+    const std::vector<Step> shortest = shrinker.shrink();
+    const QString replay = QString("fuzz_editor --seed %1 --steps %2%3")
+                               .arg(subject.seed)
+                               .arg(subject.steps.size())
+                               .arg(options.texts.carriageReturns ? "" : " --no-cr");
+    print(QString("The shortest sequence that still fails, from the start of the case (%1 replays it):").arg(replay));
+    for (const Step &step : shortest)
+        print("  " + step.describe());
+    print("then: " + shrinker.failure().what);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,66 +176,35 @@ int main(int argc, char **argv)
     qputenv("QT_QUICK_BACKEND", "software");
     QLocale::setDefault(QLocale("en_US"));
     const zavo::test::TimedApplication application(argc, argv);
+    const Options options = parse(application);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Compares the editors with Qt's own controls under random steps.");
-    parser.addHelpOption();
-    parser.addPositionalArgument("seconds", "How long to run; 20 seconds unless steps are given.");
-    const QCommandLineOption stepsOption("steps", "Stop after this many steps.", "count");
-    const QCommandLineOption seedOption("seed", "The first case's seed; each next case takes the next.", "seed");
-    const QCommandLineOption shrinkOption("shrink-seconds", "How long to shrink a failing sequence (120).", "seconds");
-    const QCommandLineOption noCrOption("no-cr", "Leave \"\\r\" out of the texts, to look past a fault with it.");
-    const QCommandLineOption selfCheckOption("self-check", "Play Qt's control against itself, to check the harness.");
-    const QCommandLineOption traceOption("trace", "Print each step with the cursor and selection of both.");
-    parser.addOptions({stepsOption, seedOption, shrinkOption, noCrOption, selfCheckOption, traceOption});
-    parser.process(application);
-
-    const QStringList positional = parser.positionalArguments();
-    const qint64 steps = parser.value(stepsOption).toLongLong();
-    const qint64 seconds = !positional.isEmpty() ? positional.first().toLongLong() : steps > 0 ? 0 : 20;
-    const quint64 firstSeed =
-        parser.isSet(seedOption) ? parser.value(seedOption).toULongLong() : QRandomGenerator::system()->bounded(1'000'000);
-    const qint64 shrinkSeconds = parser.isSet(shrinkOption) ? parser.value(shrinkOption).toLongLong() : 120;
-    const Texts texts{.carriageReturns = !parser.isSet(noCrOption)};
-
-    print(QString("fuzz_editor: seed %1 on %2, %3")
-              .arg(firstSeed)
-              .arg(QGuiApplication::platformName(),
-                   QGuiApplication::clipboard()->supportsSelection() ? "with the X selection"
-                                                                     : "without the X selection"));
+    const bool hasSelection = QGuiApplication::clipboard()->supportsSelection();
+    print(QString("fuzz_editor: seed %1 on %2, %3 the X selection")
+              .arg(options.seed)
+              .arg(QGuiApplication::platformName(), hasSelection ? "with" : "without"));
     QQmlEngine engine;
     engine.addImportPath("qrc:/");
-    Player player(engine, {.selfCheck = parser.isSet(selfCheckOption), .trace = parser.isSet(traceOption)});
+    Player player(engine, options.player);
     QElapsedTimer clock;
     clock.start();
     qint64 played = 0;
     int cases = 0;
-    for (quint64 seed = firstSeed;; ++seed) {
-        if ((seconds > 0 && clock.elapsed() >= seconds * 1'000) || (steps > 0 && played >= steps))
+    for (quint64 seed = options.seed;; ++seed) {
+        const bool isDone = options.steps > 0 ? played >= options.steps : clock.elapsed() >= options.seconds * 1'000;
+        if (isDone)
             break;
-        Case subject = Generator(seed, texts).make(steps > 0 ? int(std::min<qint64>(steps - played, 150)) : 150);
-        const auto failure = player.play(subject, subject.steps);
-        if (!failure) {
-            played += qint64(subject.steps.size());
-            ++cases;
-            continue;
+        const qint64 steps = options.steps > 0 ? std::min<qint64>(options.steps - played, 150) : 150;
+        const Case subject = Generator(seed, options.texts).make(int(steps));
+        if (const auto failure = player.play(subject, subject.steps)) {
+            report(player, subject, *failure, options);
+            return 1;
         }
-        print(QString("FAULT in the case of seed %1: %2").arg(seed).arg(subject.describe()));
-        print((failure->step < 0 ? QString("at the start: ") : QString("after step %1: ").arg(failure->step + 1))
-              + failure->what);
-        print("shrinking...");
-        Shrinker shrinker(player, subject, *failure, shrinkSeconds);
-        const std::vector<Step> shortest = shrinker.shrink();
-        print(QString("The shortest sequence that still fails, from the start of case %1 (replay: fuzz_editor --seed %1 "
-                      "--steps %2%3):")
-                  .arg(seed)
-                  .arg(subject.steps.size())
-                  .arg(texts.carriageReturns ? "" : " --no-cr"));
-        for (const Step &step : shortest)
-            print("  " + step.describe());
-        print("then: " + shrinker.failure().what);
-        return 1;
+        played += steps;
+        ++cases;
     }
-    print(QString("fuzz_editor: %1 steps in %2 cases, no fault").arg(played).arg(cases));
+    print(QString("fuzz_editor: %1 steps in %2 cases, %3 seconds, no fault")
+              .arg(played)
+              .arg(cases)
+              .arg(clock.elapsed() / 1'000));
     return 0;
 }

@@ -124,8 +124,8 @@ QString Generator::paragraph(int length)
 
 QString Generator::word()
 {
-    static const std::array words{u"sales", u"order", u"customer", u"ZAVO", u"margin", u"Q3", u"the", u"of",
-                                  u"année", u"Straße", u"1,250.75", u"a"};
+    static const std::array words{u"sales", u"order", u"customer", u"ZAVO",   u"margin",   u"Q3",
+                                  u"the",   u"of",    u"année",    u"Straße", u"1,250.75", u"a"};
     switch (below(12)) {
     case 0:
         // Emoji outside the basic plane, as surrogate pairs.
@@ -183,8 +183,8 @@ Step Generator::key(int key, Qt::KeyboardModifiers modifiers)
 
 Step Generator::step()
 {
-    static constexpr std::array moves{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Home,
-                                      Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+    static constexpr std::array moves{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                                      Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
     const int roll = below(100);
     if (roll < 30) {
         Qt::KeyboardModifiers modifiers;
@@ -215,7 +215,8 @@ Step Generator::step()
     if (roll < 63)
         return key(Qt::Key_Z, Qt::ControlModifier);
     if (roll < 66)
-        return chance(50) ? key(Qt::Key_Y, Qt::ControlModifier) : key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        return chance(50) ? key(Qt::Key_Y, Qt::ControlModifier)
+                          : key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     if (roll < 70)
         return key(Qt::Key_C, Qt::ControlModifier);
     if (roll < 73)
