@@ -162,6 +162,8 @@ void report(Player &player, const Case &subject, const Failure &failure, const O
                                .arg(subject.steps.size())
                                .arg(options.texts.carriageReturns ? "" : " --no-cr");
     print(QString("The shortest sequence that still fails, from the start of the case (%1 replays it):").arg(replay));
+    if (shortest.empty())
+        print("  (none: the text as it is given)");
     for (const Step &step : shortest)
         print("  " + step.describe());
     print("then: " + shrinker.failure().what);

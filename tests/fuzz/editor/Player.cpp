@@ -362,6 +362,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             if (!seen.contains(mine.text))
                 return Failure{Failure::Undo, index,
                                "it made a text it never had: " + differenceOf(mine.text, theirs.text)};
+            if (m_options.trace)
+                std::printf("(the reference takes the editor's text)\n");
             reference.takeOn(mine);
             if (reference.canUndo())
                 qFatal("The reference keeps its history after a new text.");
