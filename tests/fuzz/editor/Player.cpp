@@ -1,0 +1,382 @@
+#include "tests/fuzz/editor/Player.h"
+
+#include "app/controls/TextWindow.h"
+#include "tests/support/app/EventClock.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cstdio>
+#include <memory>
+
+namespace zavo::fuzz {
+
+namespace {
+
+using test::TimedApplication;
+
+/// As the pages hold them, each with a second item to Tab away to.
+const char *const editorMarkup = R"(
+import QtQuick
+import ZavoDesk
+Window {
+    Editor { objectName: "subject"; width: %1; height: %2 }
+    Item { objectName: "other"; y: %2; width: %1; height: 40; activeFocusOnTab: true }
+})";
+
+const char *const fieldMarkup = R"(
+import QtQuick
+import ZavoDesk
+Window {
+    Entry { objectName: "subject"; width: %1; height: %2 }
+    Item { objectName: "other"; y: %2; width: %1; height: 40; activeFocusOnTab: true }
+})";
+
+/// Qt's own controls, set up as the editor and the field set up theirs.
+const char *const referenceEditorMarkup = R"(
+import QtQuick
+import QtQuick.Templates as T
+import ZavoDesk
+Window {
+    FocusScope {
+        width: %1
+        height: %2
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: ScrollBar {}
+            T.TextArea.flickable: T.TextArea {
+                objectName: "subject"
+                implicitHeight: contentHeight + topPadding + bottomPadding
+                focus: true
+                activeFocusOnTab: true
+                padding: 8
+                rightPadding: 14
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                selectByMouse: true
+                selectByKeyboard: true
+                font.pixelSize: Styles.body
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            }
+        }
+    }
+    Item { objectName: "other"; y: %2; width: %1; height: 40; activeFocusOnTab: true }
+})";
+
+const char *const referenceFieldMarkup = R"(
+import QtQuick
+import QtQuick.Templates as T
+import ZavoDesk
+Window {
+    T.TextField {
+        objectName: "subject"
+        width: %1
+        height: %2
+        padding: 4
+        leftPadding: 8
+        rightPadding: 8
+        selectByMouse: true
+        font.pixelSize: Styles.body
+        verticalAlignment: TextInput.AlignVCenter
+        maximumLength: 2147483647
+    }
+    Item { objectName: "other"; y: %2; width: %1; height: 40; activeFocusOnTab: true }
+})";
+
+QStringList warnings;
+QtMessageHandler printMessage = nullptr;
+
+void noteWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        warnings << message;
+    printMessage(type, context, message);
+}
+
+/// What the key sends with it on a desktop: Ctrl+Z carries "\x1a".
+QString textOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ControlModifier)
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 1)) : QString();
+    switch (key) {
+    case Qt::Key_Return:
+        return "\r";
+    case Qt::Key_Backspace:
+        return "\b";
+    case Qt::Key_Delete:
+        return "\x7f";
+    case Qt::Key_Tab:
+        return "\t";
+    default:
+        return {};
+    }
+}
+
+/// One window: the editor under test or the reference.
+class Side
+{
+public:
+    Side(QQmlEngine &engine, const Case &subject, bool isReference)
+    {
+        const char *markup = subject.multiLine ? (isReference ? referenceEditorMarkup : editorMarkup)
+                                               : (isReference ? referenceFieldMarkup : fieldMarkup);
+        QQmlComponent component(&engine);
+        component.setData(QString(markup).arg(subject.size.width()).arg(subject.size.height()).toUtf8(), {});
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        if (!m_window)
+            qFatal("The window cannot be made: %s", qPrintable(component.errorString()));
+        m_window->resize(subject.size + QSize(0, 40));
+        m_window->setPosition(0, isReference ? subject.size.height() + 80 : 0);
+        m_subject = m_window->findChild<QQuickItem *>("subject");
+        m_other = m_window->findChild<QQuickItem *>("other");
+        for (auto *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickFlickable"))
+                m_flickable = item;
+        }
+        if (auto *window = m_subject->findChild<TextWindow *>())
+            QObject::connect(window, &TextWindow::moved, [this] { ++moves; });
+        m_subject->setProperty(isReference ? "text" : "value", subject.text);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qFatal("The window is not shown.");
+        activate();
+        m_subject->forceActiveFocus();
+        settle();
+    }
+
+    State state() const
+    {
+        const auto number = [this](const char *name) { return m_subject->property(name).toInt(); };
+        return {m_subject->property("text").toString(),
+                number("cursorPosition"),
+                number("selectionStart"),
+                number("selectionEnd"),
+                clipboard,
+                selection,
+                m_other->hasFocus()};
+    }
+
+    bool canUndo() const { return m_subject->property("canUndo").toBool(); }
+
+    /// The reference takes on the editor's text, with a fresh history.
+    void takeOn(const State &state)
+    {
+        m_subject->setProperty("text", state.text);
+        const int anchor = state.cursor == state.selectionStart ? state.selectionEnd : state.selectionStart;
+        m_subject->setProperty("cursorPosition", anchor);
+        QMetaObject::invokeMethod(m_subject, "moveCursorSelection", Q_ARG(int, state.cursor));
+        settle();
+    }
+
+    /// Only the window in front has the keyboard's focus; the clipboards of both are kept apart.
+    void enter()
+    {
+        activate();
+        QClipboard *shared = QGuiApplication::clipboard();
+        if (shared->text() != clipboard)
+            shared->setText(clipboard);
+        if (shared->supportsSelection() && shared->text(QClipboard::Selection) != selection)
+            shared->setText(selection, QClipboard::Selection);
+    }
+
+    void leave()
+    {
+        settle();
+        QClipboard *shared = QGuiApplication::clipboard();
+        clipboard = shared->text();
+        if (shared->supportsSelection())
+            selection = shared->text(QClipboard::Selection);
+    }
+
+    void play(const Step &step)
+    {
+        QQuickWindow *window = m_window.get();
+        switch (step.kind) {
+        case Step::Key:
+            for (int i = 0; i < step.repeat; ++i)
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key(step.key), textOf(step.key, step.modifiers),
+                                    step.modifiers);
+            break;
+        case Step::Type:
+            for (const char32_t character : step.text.toUcs4()) {
+                const QString typed = QString::fromUcs4(&character, 1);
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, typed, {});
+            }
+            break;
+        case Step::Click:
+            QTest::mouseClick(window, Qt::LeftButton, step.modifiers, step.at);
+            break;
+        case Step::DoubleClick:
+            QTest::mouseDClick(window, Qt::LeftButton, {}, step.at);
+            break;
+        case Step::Drag:
+            QTest::mousePress(window, Qt::LeftButton, {}, step.at);
+            for (int part = 1; part <= 4; ++part)
+                QTest::mouseMove(window, step.at + (step.to - step.at) * part / 4);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, step.to);
+            break;
+        case Step::MiddleClick:
+            QTest::mouseClick(window, Qt::MiddleButton, {}, step.at);
+            break;
+        case Step::Wheel: {
+            QWheelEvent turn(step.at, window->mapToGlobal(QPointF(step.at)), {}, {0, step.wheel}, Qt::NoButton, {},
+                             Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window, &turn);
+            break;
+        }
+        case Step::Clipboard:
+            clipboard = step.text;
+            break;
+        case Step::Selection:
+            selection = step.text;
+            break;
+        }
+    }
+
+    int moves = 0;
+    QString clipboard;
+    QString selection;
+
+private:
+    void activate()
+    {
+        if (QGuiApplication::focusWindow() == m_window.get())
+            return;
+        m_window->requestActivate();
+        if (!QTest::qWaitForWindowActive(m_window.get()))
+            qFatal("The window does not take the focus.");
+    }
+
+    /// Until the view has stopped and nothing is left to do.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        if (m_flickable && !QTest::qWaitFor([this] { return !m_flickable->property("moving").toBool(); }, 5'000))
+            qFatal("The view does not stop moving.");
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_subject = nullptr;
+    QQuickItem *m_other = nullptr;
+    QQuickItem *m_flickable = nullptr;
+};
+
+QString escaped(QStringView text)
+{
+    QString line = text.toString();
+    return '"' + line.replace('\n', "\\n").replace('\r', "\\r") + '"';
+}
+
+QString differenceOf(const QString &ours, const QString &theirs)
+{
+    qsizetype at = 0;
+    while (at < ours.size() && at < theirs.size() && ours[at] == theirs[at])
+        ++at;
+    const qsizetype from = std::max<qsizetype>(at - 12, 0);
+    return QString("%1 chars against %2, from %3: %4 against %5")
+        .arg(ours.size())
+        .arg(theirs.size())
+        .arg(at)
+        .arg(escaped(QStringView(ours).sliced(from).left(40)), escaped(QStringView(theirs).sliced(from).left(40)));
+}
+
+QString selectionOf(const State &state)
+{
+    return QString("cursor %1, selection %2-%3").arg(state.cursor).arg(state.selectionStart).arg(state.selectionEnd);
+}
+
+std::optional<Failure> compare(const State &ours, const State &theirs, int step)
+{
+    if (ours.text != theirs.text)
+        return Failure{Failure::Text, step, "the text differs: " + differenceOf(ours.text, theirs.text)};
+    if (ours.cursor != theirs.cursor || ours.selectionStart != theirs.selectionStart
+        || ours.selectionEnd != theirs.selectionEnd)
+        return Failure{Failure::Cursor, step, selectionOf(ours) + " against " + selectionOf(theirs)};
+    if (ours.clipboard != theirs.clipboard)
+        return Failure{Failure::Clipboard, step,
+                       "the clipboard differs: " + differenceOf(ours.clipboard, theirs.clipboard)};
+    if (ours.selection != theirs.selection)
+        return Failure{Failure::Clipboard, step,
+                       "the X selection differs: " + differenceOf(ours.selection, theirs.selection)};
+    if (ours.isAway != theirs.isAway)
+        return Failure{Failure::Focus, step, ours.isAway ? "the focus left" : "the focus stayed"};
+    return std::nullopt;
+}
+
+} // namespace
+
+Player::Player(QQmlEngine &engine, Options options)
+    : m_engine(engine)
+    , m_options(options)
+{
+    if (!printMessage)
+        printMessage = qInstallMessageHandler(noteWarning);
+}
+
+std::optional<Failure> Player::play(const Case &subject, const std::vector<Step> &steps)
+{
+    Side ours(m_engine, subject, m_options.selfCheck);
+    Side reference(m_engine, subject, true);
+    warnings.clear();
+    if (auto failure = compare(ours.state(), reference.state(), -1))
+        return failure;
+
+    QSet<QString> seen{ours.state().text};
+    // Until a text is long, the editor must be the plain control, Undo included.
+    bool wasLong = subject.text.size() > TextWindow::longest;
+    for (int index = 0; index < int(steps.size()); ++index) {
+        const Step &step = steps[size_t(index)];
+        ours.enter();
+        ours.moves = 0;
+        TimedApplication::takeLongest();
+        ours.play(step);
+        ours.leave();
+        const double longest = TimedApplication::takeLongest();
+        reference.enter();
+        reference.play(step);
+        reference.leave();
+
+        const State mine = ours.state();
+        State theirs = reference.state();
+        if (!warnings.isEmpty())
+            return Failure{Failure::Warning, index, "Qt warns: " + warnings.join("; ")};
+        // Qt's control takes as long as the whole text needs.
+        if (longest > longestEventMs && !m_options.selfCheck)
+            return Failure{Failure::Slow, index, QString("an event took %1 ms").arg(longest, 0, 'f', 0)};
+        if (ours.moves > movesPerEvent * step.events())
+            return Failure{Failure::Moves, index, QString("the window moved %1 times").arg(ours.moves)};
+
+        wasLong = wasLong || mine.text.size() > TextWindow::longest || theirs.text.size() > TextWindow::longest;
+        if (step.isUndoOrRedo() && wasLong && mine != theirs) {
+            if (!seen.contains(mine.text))
+                return Failure{Failure::Undo, index,
+                               "it made a text it never had: " + differenceOf(mine.text, theirs.text)};
+            if (m_options.trace)
+                std::printf("(the reference takes the editor's text)\n");
+            reference.takeOn(mine);
+            if (reference.canUndo())
+                qFatal("The reference keeps its history after a new text.");
+            theirs = reference.state();
+        }
+        seen.insert(mine.text);
+        if (m_options.trace)
+            std::printf("%-50s %s | %s\n", qPrintable(step.describe()), qPrintable(selectionOf(mine)),
+                        qPrintable(selectionOf(theirs)));
+        if (auto failure = compare(mine, theirs, index))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace zavo::fuzz
