@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace zavo {
 
@@ -12,6 +13,11 @@ AreaWindow::AreaWindow(QObject *parent)
     : QObject(parent)
 {
     connect(&m_window, &TextWindow::textChanged, this, &AreaWindow::textChanged);
+    // The area gives the X selection only its window's part of a selection.
+    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this, [this] {
+        if (!m_isOffering && m_area && m_area->hasActiveFocus() && !holdsWhole())
+            QMetaObject::invokeMethod(this, &AreaWindow::offerSelection, Qt::QueuedConnection);
+    });
 }
 
 void AreaWindow::setArea(QQuickItem *area)
@@ -179,7 +185,8 @@ void AreaWindow::areaTextChanged()
         m_history.dropRedo();
     }
     emit edited(text());
-    followLater();
+    // The area does not always tell a cursor that an edit moved.
+    areaSelectionChanged();
 }
 
 void AreaWindow::areaSelectionChanged()
@@ -202,6 +209,18 @@ void AreaWindow::areaSelectionChanged()
     }
     emit selectionChanged();
     followLater();
+}
+
+/// What is selected goes to the X selection, as the area gives its own selection there.
+void AreaWindow::offerSelection()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection() || m_cursor == m_anchor)
+        return;
+    m_isOffering = true;
+    clipboard->setText(m_window.text().sliced(selectionStart(), selectionEnd() - selectionStart()),
+                       QClipboard::Selection);
+    m_isOffering = false;
 }
 
 void AreaWindow::followLater()
@@ -256,7 +275,9 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         m_isPressed = false;
         followLater();
-        return pasteFromSelection(static_cast<QMouseEvent *>(event));
+        if (pasteFromSelection(static_cast<QMouseEvent *>(event)))
+            return true;
+        return false;
     case QEvent::UngrabMouse:
         m_isPressed = false;
         followLater();
@@ -280,14 +301,16 @@ bool AreaWindow::pasteFromSelection(QMouseEvent *release)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (release->button() != Qt::MiddleButton || isReadOnly() || !clipboard->supportsSelection())
         return false;
-    const QString pasted = asAreaReadsIt(clipboard->text(QClipboard::Selection));
+    const QMimeData *data = clipboard->mimeData(QClipboard::Selection);
+    const QString pasted = data && data->hasText() ? asAreaReadsIt(data->text()) : QString();
     if (!m_window.windowed() && m_window.text().size() + pasted.size() <= TextWindow::longest)
         return false;
+    // The cursor goes to the click, and the X selection's text, if any, is pasted there.
     int place = 0;
     const QPointF point = m_area->mapFromScene(release->scenePosition());
     QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, point.x()),
                               Q_ARG(double, point.y()));
-    m_cursor = m_anchor = m_window.start() + place;
+    setSelection(m_window.start() + place, m_window.start() + place);
     replaceSelection(pasted);
     release->accept();
     return true;
@@ -298,7 +321,11 @@ bool AreaWindow::press(QKeyEvent *key)
     if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
         return takeBack(key->matches(QKeySequence::Undo));
     if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
-        const QString pasted = asAreaReadsIt(QGuiApplication::clipboard()->text());
+        // As the area, which pastes nothing, and keeps its selection, from a clipboard that holds no text.
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        if (!data || !data->hasText())
+            return m_window.windowed();
+        const QString pasted = asAreaReadsIt(data->text());
         const qsizetype after = m_window.text().size() - (selectionEnd() - selectionStart()) + pasted.size();
         if (m_window.windowed() || after > TextWindow::longest) {
             if (holdsWhole() && m_window.text() != m_base)
@@ -322,6 +349,7 @@ bool AreaWindow::pressLong(QKeyEvent *key)
     const QString &text = m_window.text();
     if (key->matches(QKeySequence::SelectAll)) {
         setSelection(text.size(), 0);
+        offerSelection();
         return true;
     }
     if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
@@ -335,6 +363,8 @@ bool AreaWindow::pressLong(QKeyEvent *key)
     if (const auto end = endKey(key); end && end->ofDocument) {
         const qsizetype place = end->toEnd ? text.size() : 0;
         setSelection(place, end->selects ? m_anchor : place);
+        if (end->selects)
+            offerSelection();
         return true;
     }
     if (m_window.holds(m_anchor))

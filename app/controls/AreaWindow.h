@@ -98,6 +98,7 @@ private:
     void change(const TextChange &change, bool records);
     void replaceSelection(const QString &text);
     bool takeBack(bool undoes);
+    void offerSelection();
 
     bool press(QKeyEvent *key);
     bool pressLong(QKeyEvent *key);
@@ -120,6 +121,7 @@ private:
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
     bool m_isFollowing = false;
+    bool m_isOffering = false;
     bool m_isFollowingView = false;
 };
 

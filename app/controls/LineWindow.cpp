@@ -47,10 +47,6 @@ void LineWindow::setField(QQuickItem *field)
 void LineWindow::setInput(QQuickItem *input)
 {
     m_input = input;
-    connect(input, SIGNAL(textChanged()), this, SLOT(inputTextChanged()));
-    for (const char *changed :
-         {SIGNAL(cursorPositionChanged()), SIGNAL(selectionStartChanged()), SIGNAL(selectionEndChanged())})
-        connect(input, changed, this, SLOT(inputSelectionChanged()));
     input->installEventFilter(this);
 }
 
@@ -133,22 +129,26 @@ void LineWindow::show()
     const int cursor = intOf(m_field, "cursorPosition");
     const int anchor = anchorOf(m_field);
     const QString text = fieldText();
-    const bool moves = m_window.reset(text) || !m_window.holds(cursor)
-                       || m_window.isNearEdge(cursor - m_window.start());
+    const bool changes = text != m_window.text();
+    const bool holds = !changes || m_window.change(changeBetween(m_window.text(), text));
+    const bool moves = !holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start());
     m_moving = true;
-    if (moves) {
+    if (moves)
         m_window.centreOn(cursor);
+    if (moves || changes)
         m_input->setProperty("text", m_window.piece());
-    }
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, m_window.inWindow(anchor)),
                               Q_ARG(int, m_window.inWindow(cursor)));
     m_moving = false;
 }
 
-/// A key that the input took changed its window: the field makes the same change, so that its Undo has it.
-void LineWindow::inputTextChanged()
+/// What the input did with a key or the mouse, the field does too: its Undo has the change, and a selection whose
+/// anchor lies past the window keeps it, as long as the input's selection starts there. Only once the input is
+/// done, since it tells its cursor before its selection.
+void LineWindow::pull()
 {
-    if (m_moving || !m_windowed)
+    m_isPulling = false;
+    if (!isReady() || !m_windowed)
         return;
     const TextChange change = m_window.edit(m_input->property("text").toString());
     m_moving = true;
@@ -158,25 +158,24 @@ void LineWindow::inputTextChanged()
     }
     if (!change.inserted.isEmpty())
         QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, int(change.at)), Q_ARG(QString, change.inserted));
-    m_moving = false;
-    inputSelectionChanged();
-    QMetaObject::invokeMethod(m_field, "textEdited");
-}
-
-void LineWindow::inputSelectionChanged()
-{
-    if (m_moving || !m_windowed)
-        return;
     const int cursor = intOf(m_input, "cursorPosition");
     const int anchor = anchorOf(m_input);
     const int fieldAnchor = anchorOf(m_field);
-    // A selection whose anchor lies past the window keeps it, as long as the input's selection starts there.
-    const bool keepsAnchor = !m_window.holds(fieldAnchor) && anchor != cursor && anchor == m_window.inWindow(fieldAnchor);
-    m_moving = true;
+    const bool keepsAnchor =
+        !m_window.holds(fieldAnchor) && anchor != cursor && anchor == m_window.inWindow(fieldAnchor);
     QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : m_window.start() + anchor),
                               Q_ARG(int, m_window.start() + cursor));
     m_moving = false;
-    show();
+    if (!m_isPressed)
+        show();
+    if (!change.removed.isEmpty() || !change.inserted.isEmpty())
+        QMetaObject::invokeMethod(m_field, "textEdited");
+}
+
+void LineWindow::pullLater()
+{
+    if (!std::exchange(m_isPulling, true))
+        QMetaObject::invokeMethod(this, &LineWindow::pull, Qt::QueuedConnection);
 }
 
 bool LineWindow::eventFilter(QObject *watched, QEvent *event)
@@ -184,10 +183,26 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
     if (!isReady())
         return false;
     if (watched == m_input) {
-        if (event->type() == QEvent::MouseButtonPress)
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_isPressed = true;
             m_field->forceActiveFocus(Qt::MouseFocusReason);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            return pasteFromSelection(static_cast<QMouseEvent *>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            m_isPressed = false;
+            if (pasteFromSelection(static_cast<QMouseEvent *>(event)))
+                return true;
+            break;
+        case QEvent::UngrabMouse:
+            m_isPressed = false;
+            break;
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        pullLater();
         return false;
     }
     if (watched != m_field)
@@ -197,6 +212,7 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::InputMethod) {
         // A field that shows nothing takes no input method: its input takes it, and the field makes the change.
         QCoreApplication::sendEvent(m_input, event);
+        pull();
         return true;
     }
     return event->type() == QEvent::KeyPress && press(static_cast<QKeyEvent *>(event));
@@ -263,6 +279,7 @@ bool LineWindow::press(QKeyEvent *key)
     if (!movesByLayout(key, start != end))
         return false;
     QCoreApplication::sendEvent(m_input, key);
+    pull();
     key->accept();
     return true;
 }

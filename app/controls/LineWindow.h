@@ -44,8 +44,6 @@ signals:
 
 private slots:
     void fieldChanged();
-    void inputTextChanged();
-    void inputSelectionChanged();
     void hideFieldsCursor();
 
 private:
@@ -59,6 +57,8 @@ private:
     void setWindowed(bool windowed);
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
+    void pull();
+    void pullLater();
     bool press(QKeyEvent *key);
     bool pressShort(const QEvent *event);
     bool pasteFromSelection(QMouseEvent *release);
@@ -72,6 +72,8 @@ private:
     bool m_isComplete = false;
     bool m_windowed = false;
     bool m_moving = false;
+    bool m_isPressed = false;
+    bool m_isPulling = false;
 };
 
 } // namespace zavo

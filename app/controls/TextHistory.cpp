@@ -9,23 +9,37 @@ static bool isTyped(const TextChange &change)
            && !change.inserted.contains(u'\n');
 }
 
+/// A character or two, as Backspace or Delete takes them.
+static bool isErased(const TextChange &change)
+{
+    return change.inserted.isEmpty() && !change.removed.isEmpty() && change.removed.size() <= 2;
+}
+
 void TextHistory::record(const TextChange &change)
 {
     m_undone.clear();
-    const bool typed = isTyped(change);
-    if (typed && m_lastWasTyped && !m_done.empty()
-        && change.at == m_done.back().at + m_done.back().inserted.size())
-        m_done.back().inserted += change.inserted;
-    else
+    const Kind kind = isTyped(change) ? Kind::Typed : isErased(change) ? Kind::Erased : Kind::Other;
+    TextChange *last = m_done.empty() || kind != m_lastKind ? nullptr : &m_done.back();
+    if (last && kind == Kind::Typed && change.at == last->at + last->inserted.size()) {
+        last->inserted += change.inserted;
+    } else if (last && kind == Kind::Erased && change.at + change.removed.size() == last->at) {
+        // Backspace, held.
+        last->at = change.at;
+        last->removed.prepend(change.removed);
+    } else if (last && kind == Kind::Erased && change.at == last->at) {
+        // Delete, held.
+        last->removed += change.removed;
+    } else {
         m_done.push_back(change);
-    m_lastWasTyped = typed;
+    }
+    m_lastKind = kind;
 }
 
 std::optional<TextChange> TextHistory::undo()
 {
     if (m_done.empty())
         return std::nullopt;
-    m_lastWasTyped = false;
+    m_lastKind = Kind::Other;
     m_undone.push_back(std::move(m_done.back()));
     m_done.pop_back();
     return m_undone.back();
@@ -35,7 +49,7 @@ std::optional<TextChange> TextHistory::redo()
 {
     if (m_undone.empty())
         return std::nullopt;
-    m_lastWasTyped = false;
+    m_lastKind = Kind::Other;
     m_done.push_back(std::move(m_undone.back()));
     m_undone.pop_back();
     return m_done.back();
@@ -45,7 +59,7 @@ void TextHistory::clear()
 {
     m_done.clear();
     m_undone.clear();
-    m_lastWasTyped = false;
+    m_lastKind = Kind::Other;
 }
 
 TextChange reversed(const TextChange &change)

@@ -12,7 +12,8 @@ namespace zavo {
 class TextHistory
 {
 public:
-    /// A new change ends what could be redone. Typing goes together with the typing just before it.
+    /// A new change ends what could be redone. Typing goes together with the typing just before it, and so do
+    /// Backspace and Delete.
     void record(const TextChange &change);
     /// The change to take back, as it was made.
     std::optional<TextChange> undo();
@@ -26,7 +27,13 @@ public:
 private:
     std::vector<TextChange> m_done;
     std::vector<TextChange> m_undone;
-    bool m_lastWasTyped = false;
+    enum class Kind
+    {
+        Typed,
+        Erased,
+        Other,
+    };
+    Kind m_lastKind = Kind::Other;
 };
 
 /// The change that takes step back.

@@ -109,10 +109,15 @@ TextChange TextWindow::edit(const QString &piece)
     return change;
 }
 
-void TextWindow::change(const TextChange &change)
+bool TextWindow::change(const TextChange &change)
 {
     QString text = m_text;
     setText(text.replace(change.at, change.removed.size(), change.inserted));
+    if (change.at < m_start || change.at + change.removed.size() > end())
+        return false;
+    m_piece.replace(change.at - m_start, change.removed.size(), change.inserted);
+    // A window that grew too long to lay out quickly must move.
+    return !windowed() || m_piece.size() <= 3 * reach;
 }
 
 bool TextWindow::isNearEdge(int position) const

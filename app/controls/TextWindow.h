@@ -53,8 +53,9 @@ public:
     Q_INVOKABLE bool reset(const QString &text);
     /// The editor's window now reads piece. What changed, in the whole text's terms.
     TextChange edit(const QString &piece);
-    /// Changes the whole text; the window is good again after the next centreOn.
-    void change(const TextChange &change);
+    /// Changes the whole text; false when the change passes an edge of the window, which is then good again only after
+    /// the next centreOn.
+    bool change(const TextChange &change);
     /// Whether the window should move for a cursor at this place in it.
     Q_INVOKABLE bool isNearEdge(int position) const;
     /// Moves the window about a place of the whole text.

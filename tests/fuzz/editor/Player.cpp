@@ -171,6 +171,8 @@ public:
     /// The reference takes on the editor's text, with a fresh history.
     void takeOn(const State &state)
     {
+        // The same text again would keep the history.
+        m_subject->setProperty("text", QString());
         m_subject->setProperty("text", state.text);
         const int anchor = state.cursor == state.selectionStart ? state.selectionEnd : state.selectionStart;
         m_subject->setProperty("cursorPosition", anchor);
@@ -198,14 +200,18 @@ public:
             selection = shared->text(QClipboard::Selection);
     }
 
-    void play(const Step &step)
+    void play(const Step &step, QSet<QString> *had = nullptr)
     {
         QQuickWindow *window = m_window.get();
         switch (step.kind) {
         case Step::Key:
-            for (int i = 0; i < step.repeat; ++i)
+            for (int i = 0; i < step.repeat; ++i) {
                 QTest::sendKeyEvent(QTest::Click, window, Qt::Key(step.key), textOf(step.key, step.modifiers),
                                     step.modifiers);
+                // Each press of a held key leaves a text that Undo may go back to.
+                if (had)
+                    had->insert(m_subject->property("text").toString());
+            }
             break;
         case Step::Type:
             for (const char32_t character : step.text.toUcs4()) {
@@ -340,7 +346,7 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         ours.enter();
         ours.moves = 0;
         TimedApplication::takeLongest();
-        ours.play(step);
+        ours.play(step, &seen);
         ours.leave();
         const double longest = TimedApplication::takeLongest();
         reference.enter();
