@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QMimeData>
 
 namespace zavo {
@@ -96,6 +97,12 @@ void AreaWindow::moveTo(qsizetype centre, Showing showing)
 void AreaWindow::show(const View &before, Showing showing)
 {
     m_moving = true;
+    // The area aligns its text by the first letter that has a direction, which must be the whole text's.
+    const QMetaProperty alignment = m_area->metaObject()->property(m_area->metaObject()->indexOfProperty("horizontalAlignment"));
+    if (holdsWhole())
+        alignment.reset(m_area);
+    else
+        alignment.write(m_area, int(m_window.text().isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     m_area->setProperty("text", m_window.piece());
     const int anchor = m_window.inWindow(m_anchor);
     const int cursor = m_window.inWindow(m_cursor);

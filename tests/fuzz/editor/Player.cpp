@@ -168,6 +168,16 @@ public:
 
     bool canUndo() const { return m_subject->property("canUndo").toBool(); }
 
+    /// Where the view stands, for a trace.
+    QString view() const
+    {
+        if (!m_flickable)
+            return {};
+        return QString(" at %1 of %2")
+            .arg(m_flickable->property("contentY").toDouble())
+            .arg(m_flickable->property("contentHeight").toDouble());
+    }
+
     /// The reference takes on the editor's text, with a fresh history.
     void takeOn(const State &state)
     {
@@ -377,8 +387,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         }
         seen.insert(mine.text);
         if (m_options.trace)
-            std::printf("%-50s %s | %s\n", qPrintable(step.describe()), qPrintable(selectionOf(mine)),
-                        qPrintable(selectionOf(theirs)));
+            std::printf("%-50s %s%s | %s%s\n", qPrintable(step.describe()), qPrintable(selectionOf(mine)),
+                        qPrintable(ours.view()), qPrintable(selectionOf(theirs)), qPrintable(reference.view()));
         if (auto failure = compare(mine, theirs, index))
             return failure;
     }

@@ -26,8 +26,9 @@ Item {
     Flickable {
         visible: reference
         anchors.fill: parent
-        anchors.bottomMargin: 30
         anchors.margins: 1
+        // Inside the editor's frame, as the editor's own view is.
+        anchors.bottomMargin: 31
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         T.TextArea.flickable: T.TextArea {

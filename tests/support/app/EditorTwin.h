@@ -50,6 +50,7 @@ public:
     void settle();
 
     QQuickItem *ourEditor() const { return m_ours; }
+    QQuickItem *referenceEditor() const { return m_reference; }
     QQuickWindow &ourWindow() { return *m_windows[0]; }
 
 private:
