@@ -98,7 +98,8 @@ void AreaWindow::show(const View &before, Showing showing)
 {
     m_moving = true;
     // The area aligns its text by the first letter that has a direction, which must be the whole text's.
-    const QMetaProperty alignment = m_area->metaObject()->property(m_area->metaObject()->indexOfProperty("horizontalAlignment"));
+    const QMetaProperty alignment =
+        m_area->metaObject()->property(m_area->metaObject()->indexOfProperty("horizontalAlignment"));
     if (holdsWhole())
         alignment.reset(m_area);
     else
@@ -241,8 +242,9 @@ void AreaWindow::follow()
     m_isFollowing = false;
     if (m_moving || m_isPressed || !m_area)
         return;
-    const bool moves = m_window.windowed() ? holdsWhole() || (!isParked() && m_window.isNearEdge(int(m_cursor - m_window.start())))
-                                           : !holdsWhole();
+    const bool moves = m_window.windowed()
+                           ? holdsWhole() || (!isParked() && m_window.isNearEdge(int(m_cursor - m_window.start())))
+                           : !holdsWhole();
     if (moves)
         moveTo(m_cursor, Showing::Kept);
 }
@@ -282,9 +284,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         m_isPressed = false;
         followLater();
-        if (pasteFromSelection(static_cast<QMouseEvent *>(event)))
-            return true;
-        return false;
+        return pasteFromSelection(static_cast<QMouseEvent *>(event));
     case QEvent::UngrabMouse:
         m_isPressed = false;
         followLater();

@@ -72,8 +72,7 @@ private:
         double offset = 0;
     };
     /// What becomes of the view as the window moves.
-    enum class Showing
-    {
+    enum class Showing {
         /// It stays where it is, as after the area's own edits.
         Kept,
         /// It moves to the cursor as the area's own control would after the same change.

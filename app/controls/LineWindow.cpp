@@ -37,8 +37,8 @@ bool movesByLayout(const QKeyEvent *key, bool hasSelection)
 void LineWindow::setField(QQuickItem *field)
 {
     m_field = field;
-    for (const char *changed : {SIGNAL(textChanged()), SIGNAL(cursorPositionChanged()),
-                                SIGNAL(selectionStartChanged()), SIGNAL(selectionEndChanged())})
+    for (const char *changed : {SIGNAL(textChanged()), SIGNAL(cursorPositionChanged()), SIGNAL(selectionStartChanged()),
+                                SIGNAL(selectionEndChanged())})
         connect(field, changed, this, SLOT(fieldChanged()));
     connect(field, SIGNAL(cursorVisibleChanged(bool)), this, SLOT(hideFieldsCursor()));
     field->installEventFilter(this);
@@ -229,7 +229,8 @@ bool LineWindow::pressShort(const QEvent *event)
             || !QGuiApplication::clipboard()->supportsSelection())
             return false;
         mode = QClipboard::Selection;
-    } else if (event->type() != QEvent::KeyPress || !static_cast<const QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+    } else if (event->type() != QEvent::KeyPress
+               || !static_cast<const QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
         return false;
     }
     const qsizetype selected = intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart");
@@ -252,7 +253,8 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
     const int at = m_window.start() + place;
     m_moving = true;
     QMetaObject::invokeMethod(m_field, "deselect");
-    QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, at), Q_ARG(QString, clipboard->text(QClipboard::Selection)));
+    QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, at),
+                              Q_ARG(QString, clipboard->text(QClipboard::Selection)));
     m_moving = false;
     show();
     QMetaObject::invokeMethod(m_field, "textEdited");

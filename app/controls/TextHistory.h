@@ -27,8 +27,7 @@ public:
 private:
     std::vector<TextChange> m_done;
     std::vector<TextChange> m_undone;
-    enum class Kind
-    {
+    enum class Kind {
         Typed,
         Erased,
         Other,

@@ -1,5 +1,5 @@
-#include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
+#include "app/controls/TextHistory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

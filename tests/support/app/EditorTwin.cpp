@@ -91,7 +91,8 @@ EditorTwin::EditorTwin(Kind kind, QSize size)
     QQmlComponent component(&m_engine);
     component.setData(kind == Kind::Area ? areaMarkup : lineMarkup, QUrl("qrc:/EditorTwin.qml"));
     for (int side = 0; side < 2; ++side) {
-        m_roots[side].reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"reference", side == 1}})));
+        m_roots[side].reset(
+            qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"reference", side == 1}})));
         QQuickItem *root = m_roots[side].get();
         if (!root)
             throw std::runtime_error(component.errorString().toStdString());
@@ -124,7 +125,8 @@ static void activate(QQuickWindow &window)
         throw std::runtime_error("A window of the twin takes no input.");
 }
 
-template <typename Each> void EditorTwin::onBoth(Each each)
+template<typename Each>
+void EditorTwin::onBoth(Each each)
 {
     for (auto &window : m_windows) {
         // Each window is the active one while it takes its input, as a user's would be.
@@ -207,8 +209,9 @@ void EditorTwin::settle()
 
 void PrintTo(const EditorTwin::State &state, std::ostream *out)
 {
-    *out << "text of " << state.text.size() << " characters (\"" << state.text.first(std::min<qsizetype>(40, state.text.size())).toStdString()
-         << "\"...), cursor " << state.cursor << ", selected " << state.selectionStart << " to " << state.selectionEnd;
+    *out << "text of " << state.text.size() << " characters (\""
+         << state.text.first(std::min<qsizetype>(40, state.text.size())).toStdString() << "\"...), cursor "
+         << state.cursor << ", selected " << state.selectionStart << " to " << state.selectionEnd;
 }
 
 } // namespace zavo::test

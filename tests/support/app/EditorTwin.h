@@ -14,8 +14,7 @@ namespace zavo::test {
 class EditorTwin
 {
 public:
-    enum class Kind
-    {
+    enum class Kind {
         Area,
         Line,
     };
@@ -55,7 +54,8 @@ public:
 
 private:
     State stateOf(const QQuickItem *editor) const;
-    template <typename Each> void onBoth(Each each);
+    template<typename Each>
+    void onBoth(Each each);
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_windows[2];
