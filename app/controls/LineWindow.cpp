@@ -246,14 +246,15 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (release->button() != Qt::MiddleButton || isReadOnly() || !clipboard->supportsSelection())
         return false;
-    int place = 0;
-    const QPointF point = m_input->mapFromScene(release->scenePosition());
-    QMetaObject::invokeMethod(m_input, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(qreal, point.x()),
-                              Q_ARG(qreal, point.y()));
-    const int at = m_window.start() + place;
+    // The input puts its cursor where a click would, and the field pastes there.
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, release->position(), release->scenePosition(), release->globalPosition(),
+                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QCoreApplication::sendEvent(m_input, &click);
+    }
+    pull();
     m_moving = true;
-    QMetaObject::invokeMethod(m_field, "deselect");
-    QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, at),
+    QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, intOf(m_field, "cursorPosition")),
                               Q_ARG(QString, clipboard->text(QClipboard::Selection)));
     m_moving = false;
     show();
@@ -280,7 +281,12 @@ bool LineWindow::press(QKeyEvent *key)
     }
     if (!movesByLayout(key, start != end))
         return false;
-    QCoreApplication::sendEvent(m_input, key);
+    // Left and Right go by the direction of the whole text's first letter that has one, as the field's would.
+    const bool turns = (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+                       && fieldText().isRightToLeft() != m_window.piece().isRightToLeft();
+    QKeyEvent turned(key->type(), key->key() == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left, key->modifiers(),
+                     key->text(), key->isAutoRepeat(), ushort(key->count()));
+    QCoreApplication::sendEvent(m_input, turns ? &turned : key);
     pull();
     key->accept();
     return true;
