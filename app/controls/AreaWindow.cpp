@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMetaProperty>
+#include <QInputMethod>
 #include <QMimeData>
+#include <QQuickTextDocument>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace zavo {
 
@@ -47,7 +50,7 @@ void AreaWindow::setValue(const QString &value)
     if (m_window.reset(asAreaReadsIt(value))) {
         m_history.clear();
         m_cursor = m_anchor = 0;
-        show(View{}, Showing::Revealing);
+        show(View{}, Showing::Fresh);
         emit edited(text());
     }
 }
@@ -55,7 +58,7 @@ void AreaWindow::setValue(const QString &value)
 void AreaWindow::componentComplete()
 {
     m_window.reset(asAreaReadsIt(m_value));
-    show(View{}, Showing::Revealing);
+    show(View{}, Showing::Fresh);
     m_isReady = true;
 }
 
@@ -97,14 +100,15 @@ void AreaWindow::moveTo(qsizetype centre, Showing showing)
 void AreaWindow::show(const View &before, Showing showing)
 {
     m_moving = true;
-    // The area aligns its text by the first letter that has a direction, which must be the whole text's.
-    const QMetaProperty alignment =
-        m_area->metaObject()->property(m_area->metaObject()->indexOfProperty("horizontalAlignment"));
-    if (holdsWhole())
-        alignment.reset(m_area);
-    else
-        alignment.write(m_area, int(m_window.text().isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     m_area->setProperty("text", m_window.piece());
+    directAsWhole();
+    if (showing == Showing::Fresh) {
+        // The area starts at the start, as it does with any text it is given.
+        m_base = m_window.text();
+        m_moving = false;
+        emit selectionChanged();
+        return;
+    }
     const int anchor = m_window.inWindow(m_anchor);
     const int cursor = m_window.inWindow(m_cursor);
     // The cursor must move for the area to bring it into view.
@@ -123,6 +127,45 @@ void AreaWindow::show(const View &before, Showing showing)
         m_base = m_window.text();
     m_moving = false;
     emit selectionChanged();
+}
+
+/// As the area finds its text's direction: by the first letter that has one.
+static Qt::LayoutDirection directionOf(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        char32_t character = text[at].unicode();
+        if (QChar::isHighSurrogate(character) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[at], text[at + 1]);
+            ++at;
+        }
+        switch (QChar::direction(character)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return QGuiApplication::inputMethod()->inputDirection();
+}
+
+/// The area lays out its lines in the direction of its text's first letter that has one, which for a window must be
+/// the whole text's, and aligns them so.
+void AreaWindow::directAsWhole()
+{
+    const auto *document = m_area->property("textDocument").value<QQuickTextDocument *>();
+    if (holdsWhole() || !document)
+        return;
+    QTextDocument *text = document->textDocument();
+    QTextOption option = text->defaultTextOption();
+    const Qt::LayoutDirection direction = directionOf(m_window.text());
+    if (option.textDirection() == direction)
+        return;
+    option.setTextDirection(direction);
+    text->setDefaultTextOption(option);
 }
 
 void AreaWindow::select(int anchor, int cursor)
@@ -184,6 +227,7 @@ void AreaWindow::areaTextChanged()
     const TextChange edit = m_window.edit(m_area->property("text").toString());
     if (!wasWhole) {
         m_history.record(edit);
+        directAsWhole();
     } else if (m_window.windowed()) {
         // Typed past the length that the area lays out quickly: the history starts where the area's own ends.
         if (before != m_base)
@@ -277,6 +321,10 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_area)
         return false;
+    // The area may have found its window's direction again since.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
+        || event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)
+        directAsWhole();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_isPressed = true;
@@ -290,6 +338,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         followLater();
         return false;
     case QEvent::KeyPress: {
+        // The area does not always tell a cursor that a key moved.
+        QMetaObject::invokeMethod(this, &AreaWindow::areaSelectionChanged, Qt::QueuedConnection);
         auto *key = static_cast<QKeyEvent *>(event);
         // Tab moves the focus on, in the markup.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || !press(key))
@@ -391,10 +441,11 @@ bool AreaWindow::pressLong(QKeyEvent *key)
             replaceSelection(breaksLine ? QStringLiteral("\n") : key->text());
         return true;
     }
-    // Left and Right end a selection at its own end, which may lie past the window.
+    // Left and Right end a selection at the end they point to, which may lie past the window.
     const bool left = key->matches(QKeySequence::MoveToPreviousChar);
     if (left || key->matches(QKeySequence::MoveToNextChar)) {
-        const qsizetype end = left ? selectionStart() : selectionEnd();
+        const bool backwards = left != (directionOf(m_window.text()) == Qt::RightToLeft);
+        const qsizetype end = backwards ? selectionStart() : selectionEnd();
         if (!m_window.holds(end)) {
             setSelection(end, end);
             return true;

@@ -79,10 +79,12 @@ private:
         Revealing,
         /// It leaves the cursor out of sight on the side where the view was, for the key that comes to reveal it.
         Hiding,
+        /// A text from outside: the area shows its start, with the cursor there.
+        Fresh,
     };
 
     bool holdsWhole() const { return m_window.start() == 0 && m_window.piece().size() == m_window.text().size(); }
-    bool isParked() const { return !m_window.holds(m_cursor); }
+    bool isParked() const { return !holdsWhole() && !m_window.holds(m_cursor); }
     bool isReadOnly() const { return m_area->property("readOnly").toBool(); }
     int areaInt(const char *name) const { return m_area->property(name).toInt(); }
     double flickableNumber(const char *name) const { return m_flickable->property(name).toDouble(); }
@@ -92,6 +94,7 @@ private:
 
     void moveTo(qsizetype centre, Showing showing);
     void show(const View &before, Showing showing);
+    void directAsWhole();
     void select(int anchor, int cursor);
     void setSelection(qsizetype cursor, qsizetype anchor);
     void change(const TextChange &change, bool records);
