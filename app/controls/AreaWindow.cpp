@@ -62,11 +62,16 @@ void AreaWindow::componentComplete()
     m_isReady = true;
 }
 
-double AreaWindow::lineTop(int position) const
+QRectF AreaWindow::rectangleAt(int position) const
 {
     QRectF rectangle;
     QMetaObject::invokeMethod(m_area, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle), Q_ARG(int, position));
-    return rectangle.y();
+    return rectangle;
+}
+
+double AreaWindow::lineTop(int position) const
+{
+    return rectangleAt(position).y();
 }
 
 AreaWindow::View AreaWindow::view() const
@@ -175,6 +180,8 @@ void AreaWindow::select(int anchor, int cursor)
 
 void AreaWindow::setSelection(qsizetype cursor, qsizetype anchor)
 {
+    if (cursor != m_cursor)
+        m_aim.reset();
     m_cursor = cursor;
     m_anchor = anchor;
     moveTo(cursor, Showing::Revealing);
@@ -187,6 +194,7 @@ void AreaWindow::change(const TextChange &change, bool records)
     const View before = view();
     m_window.change(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
+    m_aim.reset();
     m_window.centreOn(m_cursor);
     show(before, Showing::Revealing);
     emit edited(text());
@@ -245,6 +253,15 @@ void AreaWindow::areaSelectionChanged()
 {
     if (!m_isReady || m_moving)
         return;
+    const qsizetype cursorBefore = m_cursor;
+    takeAreaSelection();
+    // Up and Down aim again where the cursor went otherwise, as the area's own cursor does.
+    if (m_cursor != cursorBefore)
+        m_aim.reset();
+}
+
+void AreaWindow::takeAreaSelection()
+{
     const int cursor = areaInt("cursorPosition");
     const int start = areaInt("selectionStart");
     const int anchor = cursor == start ? areaInt("selectionEnd") : start;
@@ -352,6 +369,40 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+/// Up and Down, aimed as the area's own cursor aims them: across the line where the cursor last went otherwise. The
+/// area would forget that as the window moves.
+bool AreaWindow::moveLine(const QKeyEvent *key)
+{
+    using Key = QKeySequence::StandardKey;
+    const bool up = key->matches(Key::MoveToPreviousLine) || key->matches(Key::SelectPreviousLine);
+    const bool selects = key->matches(Key::SelectPreviousLine) || key->matches(Key::SelectNextLine);
+    if (!up && !selects && !key->matches(Key::MoveToNextLine))
+        return false;
+    const QRectF line = rectangleAt(m_window.inWindow(m_cursor));
+    if (!m_aim)
+        m_aim = line.x();
+    int to = 0;
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, to), Q_ARG(double, *m_aim),
+                              Q_ARG(double, up ? line.top() - 1 : line.bottom() + 1));
+    // On the first or the last line a selection goes on to the start or the end, and the cursor stays.
+    if (rectangleAt(to).y() == line.y()) {
+        if (selects)
+            setSelection(up ? 0 : m_window.text().size(), m_anchor);
+        return true;
+    }
+    m_cursor = m_window.start() + to;
+    if (!selects)
+        m_anchor = m_cursor;
+    m_moving = true;
+    select(m_window.inWindow(m_anchor), to);
+    m_moving = false;
+    emit selectionChanged();
+    if (selects)
+        offerSelection();
+    followLater();
+    return true;
+}
+
 /// The X selection's paste, which the area would take whole.
 bool AreaWindow::pasteFromSelection(QMouseEvent *release)
 {
@@ -424,6 +475,8 @@ bool AreaWindow::pressLong(QKeyEvent *key)
             offerSelection();
         return true;
     }
+    if (moveLine(key))
+        return true;
     if (m_window.holds(m_anchor))
         return false;
     // The selection reaches past the window.

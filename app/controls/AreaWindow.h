@@ -4,6 +4,8 @@
 #include "app/controls/TextWindow.h"
 
 #include <QPointer>
+
+#include <optional>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 
@@ -88,7 +90,10 @@ private:
     bool isReadOnly() const { return m_area->property("readOnly").toBool(); }
     int areaInt(const char *name) const { return m_area->property(name).toInt(); }
     double flickableNumber(const char *name) const { return m_flickable->property(name).toDouble(); }
+    QRectF rectangleAt(int position) const;
     double lineTop(int position) const;
+    void takeAreaSelection();
+    bool moveLine(const QKeyEvent *key);
     View view() const;
     void setContentY(double contentY);
 
@@ -116,6 +121,8 @@ private:
     QString m_base;
     qsizetype m_cursor = 0;
     qsizetype m_anchor = 0;
+    // Where Up and Down aim across a line; unset, at the cursor.
+    std::optional<double> m_aim;
     bool m_isReady = false;
     // While the window moves, which is no edit.
     bool m_moving = false;
