@@ -4,8 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QInputMethod>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QQuickTextDocument>
 #include <QTextDocument>
@@ -108,7 +108,8 @@ void AreaWindow::show(const View &before, Showing showing)
     m_area->setProperty("text", m_window.piece());
     directAsWhole();
     if (showing == Showing::Fresh) {
-        // The area starts at the start, as it does with any text it is given.
+        // The area starts at the start, as it does with any text it is given, and aims Up and Down at the left.
+        m_aim = 0;
         m_base = m_window.text();
         m_moving = false;
         emit selectionChanged();
@@ -384,8 +385,12 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     int to = 0;
     QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, to), Q_ARG(double, *m_aim),
                               Q_ARG(double, up ? line.top() - 1 : line.bottom() + 1));
-    // On the first or the last line a selection goes on to the start or the end, and the cursor stays.
-    if (rectangleAt(to).y() == line.y()) {
+    // On the first or the last line a selection goes on to the start or the end, and the cursor stays. A place where
+    // a line breaks stands at the end of one line and the start of the next, so the lines are told apart by height.
+    const double top = m_area->property("topPadding").toDouble();
+    const bool isLast =
+        up ? line.top() < top + 0.5 : line.bottom() > top + m_area->property("contentHeight").toDouble() - 0.5;
+    if (isLast) {
         if (selects)
             setSelection(up ? 0 : m_window.text().size(), m_anchor);
         return true;

@@ -271,10 +271,16 @@ bool LineWindow::press(QKeyEvent *key)
     const int end = intOf(m_field, "selectionEnd");
     // The field gives nothing to the clipboard while it shows nothing.
     if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
+        const bool cuts = key->matches(QKeySequence::Cut) && !isReadOnly();
         if (start != end) {
             QGuiApplication::clipboard()->setText(fieldText().sliced(start, end - start));
-            if (key->matches(QKeySequence::Cut) && !isReadOnly())
+            if (cuts)
                 QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, start), Q_ARG(int, end));
+        } else if (cuts) {
+            // With nothing selected the field's Cut deletes the next character, as Delete does.
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_input, &erase);
+            pull();
         }
         key->accept();
         return true;
