@@ -274,8 +274,10 @@ bool LineWindow::press(QKeyEvent *key)
         const bool cuts = key->matches(QKeySequence::Cut) && !isReadOnly();
         if (start != end) {
             QGuiApplication::clipboard()->setText(fieldText().sliced(start, end - start));
+            // The field's own Delete, so that its Undo selects the text again, as after its own Cut.
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
             if (cuts)
-                QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, start), Q_ARG(int, end));
+                QCoreApplication::sendEvent(m_field, &erase);
         } else if (cuts) {
             // With nothing selected the field's Cut deletes the next character, as Delete does.
             QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
