@@ -178,6 +178,33 @@ public:
             .arg(m_flickable->property("contentHeight").toDouble());
     }
 
+    /// The place of the whole text at the top of the view, and how far above that place's line the view begins.
+    std::pair<int, double> viewTop() const
+    {
+        QQuickItem *area = textItem();
+        if (!area)
+            return {0, 0};
+        const auto *window = m_subject->findChild<TextWindow *>();
+        const int start = window ? window->start() : 0;
+        const double contentY = m_flickable->property("contentY").toDouble();
+        int shown = 0;
+        QMetaObject::invokeMethod(area, "positionAt", Q_RETURN_ARG(int, shown), Q_ARG(double, 0),
+                                  Q_ARG(double, contentY));
+        return {start + shown, contentY - lineTop(area, shown)};
+    }
+
+    /// Shows the view from there, as after an Undo the editor shows it: the reference's own view began anew.
+    void showFrom(const std::pair<int, double> &top)
+    {
+        if (QQuickItem *area = textItem()) {
+            const double bottom =
+                std::max(0.0, m_flickable->property("contentHeight").toDouble() - m_flickable->height());
+            const double contentY = lineTop(area, top.first) + top.second;
+            m_flickable->setProperty("contentY", std::clamp(contentY, 0.0, bottom));
+            settle();
+        }
+    }
+
     /// The reference takes on the editor's text, with a fresh history.
     void takeOn(const State &state)
     {
@@ -282,6 +309,20 @@ private:
         QCoreApplication::processEvents();
     }
 
+    QQuickItem *textItem() const
+    {
+        if (!m_flickable)
+            return nullptr;
+        return m_flickable->property("contentItem").value<QQuickItem *>()->childItems().value(0);
+    }
+
+    static double lineTop(QQuickItem *area, int position)
+    {
+        QRectF rectangle;
+        QMetaObject::invokeMethod(area, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle), Q_ARG(int, position));
+        return rectangle.y();
+    }
+
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_subject = nullptr;
     QQuickItem *m_other = nullptr;
@@ -381,6 +422,7 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             if (m_options.trace)
                 std::printf("(the reference takes the editor's text)\n");
             reference.takeOn(mine);
+            reference.showFrom(ours.viewTop());
             if (reference.canUndo())
                 qFatal("The reference keeps its history after a new text.");
             theirs = reference.state();
