@@ -5,9 +5,9 @@
 
 #include <QPointer>
 
-#include <optional>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <optional>
 
 class QKeyEvent;
 class QMouseEvent;
