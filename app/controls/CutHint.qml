@@ -14,19 +14,8 @@ Loader {
     active: isCutShort && text !== "" && (target?.visible ?? false)
             && (hovered || Styles.showsFocus && (target?.activeFocus ?? false))
     sourceComponent: Hint {
+        parent: root.target
+        text: root.text
         wanted: true
-    }
-
-    Binding {
-        target: root.item
-        property: "parent"
-        value: root.target
-        when: root.item !== null
-    }
-    Binding {
-        target: root.item
-        property: "text"
-        value: root.text
-        when: root.item !== null
     }
 }

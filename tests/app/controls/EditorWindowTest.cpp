@@ -66,7 +66,7 @@ TEST_P(EditorWindowTest, EndsAsQtsOwnControl)
 const QSize note{480, 150};
 const QSize message{1000, 700};
 const QSize wide{1000, 600};
-const QSize field{480, 60};
+const QSize field{480, 40};
 
 void repeat(int times, const std::function<void()> &step)
 {

@@ -1,109 +1,40 @@
 #include "tests/support/app/EditorTwin.h"
 
+#include "tests/support/app/EditorMarkup.h"
+
 #include <QQmlComponent>
 #include <QTest>
 
 #include <stdexcept>
 
 namespace zavo::test {
-namespace {
 
-// The reference is set up as the program's editors set up their controls.
-constexpr char areaMarkup[] = R"(
-import QtQuick
-import QtQuick.Templates as T
-import ZavoDesk
-Item {
-    property Item editor: reference ? referenceArea : ours
-    property bool reference
-    Editor {
-        id: ours
-        visible: !reference
-        anchors.fill: parent
-        anchors.bottomMargin: 30
-        focus: !reference
-    }
-    Flickable {
-        visible: reference
-        anchors.fill: parent
-        anchors.margins: 1
-        // Inside the editor's frame, as the editor's own view is.
-        anchors.bottomMargin: 31
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        T.TextArea.flickable: T.TextArea {
-            id: referenceArea
-            implicitHeight: contentHeight + topPadding + bottomPadding
-            focus: reference
-            padding: 8
-            rightPadding: 14
-            textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.Wrap
-            selectByMouse: true
-            selectByKeyboard: true
-            font.pixelSize: Styles.body
-            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-        }
-    }
-    TextInput { y: parent.height - 25; width: 100; height: 20; activeFocusOnTab: true }
+static void activate(QQuickWindow &window)
+{
+    if (QGuiApplication::focusWindow() == &window)
+        return;
+    window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window) || !window.activeFocusItem())
+        throw std::runtime_error("A window of the twin takes no input.");
 }
-)";
-
-constexpr char lineMarkup[] = R"(
-import QtQuick
-import QtQuick.Templates as T
-import ZavoDesk
-Item {
-    property Item editor: reference ? referenceField : ours
-    property bool reference
-    Entry {
-        id: ours
-        visible: !reference
-        width: parent.width
-        focus: !reference
-        activeFocusOnTab: true
-    }
-    T.TextField {
-        id: referenceField
-        visible: reference
-        width: parent.width
-        implicitHeight: Math.max(29, contentHeight + topPadding + bottomPadding)
-        focus: reference
-        activeFocusOnTab: true
-        padding: 4
-        leftPadding: 8
-        rightPadding: 8
-        selectByMouse: true
-        font.pixelSize: Styles.body
-        verticalAlignment: TextInput.AlignVCenter
-        maximumLength: 2147483647
-    }
-    TextInput { y: parent.height - 25; width: 100; height: 20; activeFocusOnTab: true }
-}
-)";
-
-} // namespace
 
 EditorTwin::EditorTwin(Kind kind, QSize size)
 {
     m_engine.addImportPath("qrc:/");
-    QQmlComponent component(&m_engine);
-    component.setData(kind == Kind::Area ? areaMarkup : lineMarkup, QUrl("qrc:/EditorTwin.qml"));
     for (int side = 0; side < 2; ++side) {
-        m_roots[side].reset(
-            qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"reference", side == 1}})));
-        QQuickItem *root = m_roots[side].get();
-        if (!root)
+        const char *markup = kind == Kind::Area ? (side == 1 ? referenceEditorMarkup : editorMarkup)
+                                                : (side == 1 ? referenceFieldMarkup : fieldMarkup);
+        QQmlComponent component(&m_engine);
+        component.setData(QString(markup).arg(size.width()).arg(size.height()).toUtf8(), QUrl("qrc:/EditorTwin.qml"));
+        m_windows[side].reset(qobject_cast<QQuickWindow *>(component.create()));
+        if (!m_windows[side])
             throw std::runtime_error(component.errorString().toStdString());
-        m_windows[side] = std::make_unique<QQuickWindow>();
         QQuickWindow &window = *m_windows[side];
-        window.resize(size);
-        root->setParentItem(window.contentItem());
-        root->setSize(size);
+        window.resize(size + QSize(0, 40));
         window.show();
-        window.requestActivate();
-        (side == 0 ? m_ours : m_reference) = root->property("editor").value<QQuickItem *>();
+        (side == 0 ? m_ours : m_reference) = window.findChild<QQuickItem *>("subject");
+        activate(window);
+        (side == 0 ? m_ours : m_reference)->forceActiveFocus();
     }
     settle();
 }
@@ -114,15 +45,6 @@ EditorTwin::State EditorTwin::stateOf(const QQuickItem *editor) const
 {
     return {editor->property("text").toString(), editor->property("cursorPosition").toInt(),
             editor->property("selectionStart").toInt(), editor->property("selectionEnd").toInt()};
-}
-
-static void activate(QQuickWindow &window)
-{
-    if (QGuiApplication::focusWindow() == &window)
-        return;
-    window.requestActivate();
-    if (!QTest::qWaitForWindowActive(&window) || !window.activeFocusItem())
-        throw std::runtime_error("A window of the twin takes no input.");
 }
 
 template<typename Each>
@@ -183,14 +105,13 @@ void EditorTwin::drag(QPoint from, QPoint to)
 /// A wheel's turn sets off a flick that runs by the clock, so the view is moved as it would have moved.
 void EditorTwin::scroll(double pixels)
 {
-    for (QQuickItem *editor : {m_ours, m_reference}) {
-        QQuickItem *view = editor;
-        while (view && !view->inherits("QQuickFlickable"))
-            view = view == m_ours ? view->childItems().value(1) : view->parentItem();
-        if (!view)
-            continue;
-        const double bottom = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
-        view->setProperty("contentY", std::clamp(view->property("contentY").toDouble() + pixels, 0.0, bottom));
+    for (const auto &window : m_windows) {
+        for (auto *view : window->findChildren<QQuickItem *>()) {
+            if (!view->inherits("QQuickFlickable"))
+                continue;
+            const double bottom = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+            view->setProperty("contentY", std::clamp(view->property("contentY").toDouble() + pixels, 0.0, bottom));
+        }
     }
     settle();
 }

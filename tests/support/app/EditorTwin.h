@@ -59,8 +59,6 @@ private:
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_windows[2];
-    // Before the windows go.
-    std::unique_ptr<QQuickItem> m_roots[2];
     QQuickItem *m_ours = nullptr;
     QQuickItem *m_reference = nullptr;
 };
