@@ -13,9 +13,16 @@ Loader {
 
     active: isCutShort && text !== "" && (target?.visible ?? false)
             && (hovered || Styles.showsFocus && (target?.activeFocus ?? false))
+    // The hint places itself under its parent, which this fills.
+    anchors.fill: parent
     sourceComponent: Hint {
-        parent: root.target
-        text: root.text
         wanted: true
+    }
+
+    Binding {
+        target: root.item
+        property: "text"
+        value: root.text
+        when: root.item !== null
     }
 }
