@@ -321,7 +321,8 @@ void AreaWindow::followViewLater()
 void AreaWindow::followView()
 {
     m_isFollowingView = false;
-    if (m_moving || !m_flickable || !m_window.windowed() || holdsWhole())
+    // A window that moves under a press would end the area's drag.
+    if (m_moving || m_isPressed || !m_flickable || !m_window.windowed() || holdsWhole())
         return;
     const double contentY = flickableNumber("contentY");
     const double height = flickableNumber("height");
@@ -350,10 +351,12 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         m_isPressed = false;
         followLater();
+        followViewLater();
         return pasteFromSelection(static_cast<QMouseEvent *>(event));
     case QEvent::UngrabMouse:
         m_isPressed = false;
         followLater();
+        followViewLater();
         return false;
     case QEvent::KeyPress: {
         // The area does not always tell a cursor that a key moved.

@@ -28,7 +28,21 @@ struct Step
     int wheel = 0;
 
     /// How many events of the editor's it makes, for the bound on window moves.
-    int events() const { return repeat; }
+    int events() const
+    {
+        switch (kind) {
+        case Drag:
+            // The press, the four moves and the release.
+            return 6;
+        case Click:
+        case MiddleClick:
+            return 2;
+        case DoubleClick:
+            return 4;
+        default:
+            return repeat;
+        }
+    }
     /// One line, as the shrinker prints it.
     QString describe() const;
     bool isUndoOrRedo() const;
