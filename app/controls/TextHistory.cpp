@@ -35,24 +35,26 @@ void TextHistory::record(const TextChange &change)
     m_lastKind = kind;
 }
 
+/// Moves the last change of one list to the other, and gives it.
+static std::optional<TextChange> moveLast(std::vector<TextChange> &from, std::vector<TextChange> &to)
+{
+    if (from.empty())
+        return std::nullopt;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return to.back();
+}
+
 std::optional<TextChange> TextHistory::undo()
 {
-    if (m_done.empty())
-        return std::nullopt;
     m_lastKind = Kind::Other;
-    m_undone.push_back(std::move(m_done.back()));
-    m_done.pop_back();
-    return m_undone.back();
+    return moveLast(m_done, m_undone);
 }
 
 std::optional<TextChange> TextHistory::redo()
 {
-    if (m_undone.empty())
-        return std::nullopt;
     m_lastKind = Kind::Other;
-    m_done.push_back(std::move(m_undone.back()));
-    m_undone.pop_back();
-    return m_done.back();
+    return moveLast(m_undone, m_done);
 }
 
 void TextHistory::clear()

@@ -12,20 +12,6 @@
 
 using namespace zavo::fuzz;
 
-// What libraries leave behind as the process ends: fontconfig its configuration, the X platform's bus connection,
-// and Qt's software renderer the textures that are still cached.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n"
-           "leak:libdbus\n"
-           "leak:QSGTexture::QSGTexture\n";
-}
-
-extern "C" const char *__lsan_default_options()
-{
-    return "print_suppressions=0";
-}
-
 namespace {
 
 void print(const QString &line)
