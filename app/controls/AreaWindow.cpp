@@ -135,6 +135,13 @@ void AreaWindow::show(const View &before, Showing showing)
     emit selectionChanged();
 }
 
+/// The keys with which the area takes text away without moving its cursor, which keeps where Up and Down aim.
+static bool isDeletion(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Backspace && !(key->modifiers() & ~Qt::ShiftModifier))
+           || key->matches(QKeySequence::Delete);
+}
+
 /// As the area finds its text's direction: by the first letter that has one.
 static Qt::LayoutDirection directionOf(QStringView text)
 {
@@ -179,6 +186,13 @@ void AreaWindow::select(int anchor, int cursor)
     QMetaObject::invokeMethod(m_area, "select", Q_ARG(int, anchor), Q_ARG(int, cursor));
 }
 
+/// Where Up and Down aim once the cursor leaves the place where it last went otherwise.
+void AreaWindow::keepAim()
+{
+    if (!m_aim && m_window.holds(m_cursor))
+        m_aim = rectangleAt(m_window.inWindow(m_cursor)).x();
+}
+
 void AreaWindow::setSelection(qsizetype cursor, qsizetype anchor)
 {
     if (cursor != m_cursor)
@@ -188,43 +202,68 @@ void AreaWindow::setSelection(qsizetype cursor, qsizetype anchor)
     moveTo(cursor, Showing::Revealing);
 }
 
-void AreaWindow::change(const TextChange &change, bool records)
+void AreaWindow::change(const TextChange &change, bool records, Aim aim)
 {
     if (records)
         m_history.record(change);
     const View before = view();
     m_window.change(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
-    m_aim.reset();
+    if (aim == Aim::Anew)
+        m_aim.reset();
     m_window.centreOn(m_cursor);
     show(before, Showing::Revealing);
     emit edited(text());
 }
 
-void AreaWindow::replaceSelection(const QString &text)
+void AreaWindow::replaceSelection(const QString &text, Aim aim)
 {
     const qsizetype from = selectionStart();
     const qsizetype to = selectionEnd();
     if (from == to && text.isEmpty())
         return;
-    change({from, m_window.text().sliced(from, to - from), text}, true);
+    change({from, m_window.text().sliced(from, to - from), text}, true, aim);
 }
 
 /// Undo and Redo: the area's own while it has any, since the last time it was given the whole text; then the
 /// history of the long text.
 bool AreaWindow::takeBack(bool undoes)
 {
+    if (isReadOnly())
+        return false;
     if (holdsWhole() && m_area->property(undoes ? "canUndo" : "canRedo").toBool()) {
         m_areaUndoes = true;
         QMetaObject::invokeMethod(m_area, undoes ? "undo" : "redo");
         m_areaUndoes = false;
         return true;
     }
-    if (isReadOnly() || (holdsWhole() && m_window.text() != m_base))
-        return true;
-    if (const auto step = undoes ? m_history.undo() : m_history.redo())
-        change(undoes ? reversed(*step) : *step, false);
+    if (!holdsWhole() || m_window.text() == m_base) {
+        if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
+            change(undoes ? reversed(*step) : *step, false);
+            return true;
+        }
+    }
+    // Nothing to take back; the area's own key would still bring the cursor into view.
+    if (holdsWhole())
+        return false;
+    reveal();
     return true;
+}
+
+void AreaWindow::reveal()
+{
+    moveTo(m_cursor, Showing::Revealing);
+}
+
+bool AreaWindow::showsCursor() const
+{
+    if (!m_flickable)
+        return true;
+    if (!m_window.holds(m_cursor))
+        return false;
+    const QRectF cursor = rectangleAt(m_window.inWindow(m_cursor));
+    const double contentY = flickableNumber("contentY");
+    return cursor.bottom() > contentY && cursor.top() < contentY + flickableNumber("height");
 }
 
 void AreaWindow::areaTextChanged()
@@ -256,8 +295,9 @@ void AreaWindow::areaSelectionChanged()
         return;
     const qsizetype cursorBefore = m_cursor;
     takeAreaSelection();
-    // Up and Down aim again where the cursor went otherwise, as the area's own cursor does.
-    if (m_cursor != cursorBefore)
+    // Up and Down aim again where the cursor went otherwise, as the area's own cursor does: Backspace and Delete move
+    // it only as they take text away before it.
+    if (m_cursor != cursorBefore && !m_deletes)
         m_aim.reset();
 }
 
@@ -326,8 +366,11 @@ void AreaWindow::followView()
         return;
     const double contentY = flickableNumber("contentY");
     const double height = flickableNumber("height");
-    const bool nearTop = m_window.start() > 0 && contentY < 2 * height;
-    const bool nearEnd = !m_window.atEnd() && contentY + 3 * height > flickableNumber("contentHeight");
+    // A window that moves under a flick ends it, where the whole text's view would go on: while the view moves, only
+    // for a window that it has nearly run out of.
+    const double margin = m_flickable->property("moving").toBool() ? 1 : 2;
+    const bool nearTop = m_window.start() > 0 && contentY < margin * height;
+    const bool nearEnd = !m_window.atEnd() && contentY + (margin + 1) * height > flickableNumber("contentHeight");
     if (!nearTop && !nearEnd)
         return;
     int middle = 0;
@@ -338,7 +381,7 @@ void AreaWindow::followView()
 
 bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_area)
+    if (watched != m_area || m_isForwarding)
         return false;
     // The area may have found its window's direction again since.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
@@ -347,6 +390,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_isPressed = true;
+        m_deletes = false;
         return false;
     case QEvent::MouseButtonRelease:
         m_isPressed = false;
@@ -362,6 +406,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         // The area does not always tell a cursor that a key moved.
         QMetaObject::invokeMethod(this, &AreaWindow::areaSelectionChanged, Qt::QueuedConnection);
         auto *key = static_cast<QKeyEvent *>(event);
+        m_deletes = isDeletion(key);
         // Tab moves the focus on, in the markup.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || !press(key))
             return false;
@@ -383,19 +428,17 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     if (!up && !selects && !key->matches(Key::MoveToNextLine))
         return false;
     const QRectF line = rectangleAt(m_window.inWindow(m_cursor));
-    if (!m_aim)
-        m_aim = line.x();
     int to = 0;
+    keepAim();
     QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, to), Q_ARG(double, *m_aim),
                               Q_ARG(double, up ? line.top() - 1 : line.bottom() + 1));
-    // On the first or the last line a selection goes on to the start or the end, and the cursor stays. A place where
-    // a line breaks stands at the end of one line and the start of the next, so the lines are told apart by height.
-    const double top = m_area->property("topPadding").toDouble();
-    const bool isLast =
-        up ? line.top() < top + 0.5 : line.bottom() > top + m_area->property("contentHeight").toDouble() - 0.5;
-    if (isLast) {
-        if (selects)
-            setSelection(up ? 0 : m_window.text().size(), m_anchor);
+    // On the first line, and on the last without Shift, the cursor and the selection stay; a selection on the last line
+    // goes on to the end. A place where a line breaks stands at the end of one line and the start of the next, so the
+    // line is told by the one the area gives the text's own first or last place.
+    const bool hasEdge = up ? m_window.start() == 0 : m_window.atEnd();
+    if (hasEdge && std::abs(lineTop(up ? 0 : int(m_window.piece().size())) - line.top()) < 0.5) {
+        if (selects && !up)
+            setSelection(m_window.text().size(), m_anchor);
         return true;
     }
     m_cursor = m_window.start() + to;
@@ -439,8 +482,12 @@ bool AreaWindow::press(QKeyEvent *key)
     if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
         // As the area, which pastes nothing, and keeps its selection, from a clipboard that holds no text.
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-        if (!data || !data->hasText())
-            return m_window.windowed();
+        if (!data || !data->hasText()) {
+            if (!m_window.windowed() || holdsWhole())
+                return false;
+            reveal();
+            return true;
+        }
         const QString pasted = asAreaReadsIt(data->text());
         const qsizetype after = m_window.text().size() - (selectionEnd() - selectionStart()) + pasted.size();
         if (m_window.windowed() || after > TextWindow::longest) {
@@ -460,19 +507,44 @@ bool AreaWindow::pressLong(QKeyEvent *key)
     static constexpr int held[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
     if (std::ranges::find(held, key->key()) != std::end(held))
         return false;
-    if (isParked())
-        moveTo(m_cursor, Showing::Hiding);
+    if (!isParked())
+        return pressInWindow(key);
+    // The cursor comes back out of sight on the side of the view, for the key to bring it into view as the area's
+    // would; a key that shows nothing of it leaves the view where it was.
+    const View before = view();
+    moveTo(m_cursor, Showing::Hiding);
+    if (!pressInWindow(key)) {
+        m_isForwarding = true;
+        QCoreApplication::sendEvent(m_area, key);
+        m_isForwarding = false;
+    }
+    if (!showsCursor()) {
+        m_window.centreOn(before.top);
+        show(before, Showing::Kept);
+    }
+    return true;
+}
+
+bool AreaWindow::pressInWindow(QKeyEvent *key)
+{
+    if (isDeletion(key))
+        keepAim();
     const QString &text = m_window.text();
     if (key->matches(QKeySequence::SelectAll)) {
         setSelection(text.size(), 0);
         offerSelection();
         return true;
     }
-    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
+    const bool cuts = key->matches(QKeySequence::Cut);
+    if (cuts && isReadOnly())
+        return false;
+    if (key->matches(QKeySequence::Copy) || cuts) {
         if (selectionStart() != selectionEnd()) {
             QGuiApplication::clipboard()->setText(text.sliced(selectionStart(), selectionEnd() - selectionStart()));
-            if (key->matches(QKeySequence::Cut) && !isReadOnly())
+            if (cuts)
                 replaceSelection({});
+        } else if (cuts) {
+            reveal();
         }
         return true;
     }
@@ -491,7 +563,7 @@ bool AreaWindow::pressLong(QKeyEvent *key)
     const bool deletes = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
     if (deletes || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord)) {
         if (!isReadOnly())
-            replaceSelection({});
+            replaceSelection({}, isDeletion(key) ? Aim::Kept : Aim::Anew);
         return true;
     }
     const bool breaksLine = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -73,6 +73,13 @@ private:
         qsizetype top = 0;
         double offset = 0;
     };
+    /// Where Up and Down aim after a change.
+    enum class Aim {
+        /// Across the line at the cursor.
+        Anew,
+        /// Where they aimed before.
+        Kept,
+    };
     /// What becomes of the view as the window moves.
     enum class Showing {
         /// It stays where it is, as after the area's own edits.
@@ -102,13 +109,18 @@ private:
     void directAsWhole();
     void select(int anchor, int cursor);
     void setSelection(qsizetype cursor, qsizetype anchor);
-    void change(const TextChange &change, bool records);
-    void replaceSelection(const QString &text);
+    void keepAim();
+    void change(const TextChange &change, bool records, Aim aim = Aim::Anew);
+    void replaceSelection(const QString &text, Aim aim = Aim::Anew);
     bool takeBack(bool undoes);
     void offerSelection();
 
     bool press(QKeyEvent *key);
     bool pressLong(QKeyEvent *key);
+    bool pressInWindow(QKeyEvent *key);
+    /// Brings the cursor into view, as the area does after each key that it takes.
+    void reveal();
+    bool showsCursor() const;
     bool pasteFromSelection(QMouseEvent *release);
 
     QPointer<QQuickItem> m_area;
@@ -121,17 +133,21 @@ private:
     QString m_base;
     qsizetype m_cursor = 0;
     qsizetype m_anchor = 0;
-    // Where Up and Down aim across a line; unset, at the cursor.
+    // Where Up and Down aim across a line: where the cursor last went otherwise; unset, at the cursor.
     std::optional<double> m_aim;
     bool m_isReady = false;
     // While the window moves, which is no edit.
     bool m_moving = false;
     bool m_isPressed = false;
+    // While the last key takes text away.
+    bool m_deletes = false;
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
     bool m_isFollowing = false;
     bool m_isOffering = false;
     bool m_isFollowingView = false;
+    // While a key goes on to the area from here.
+    bool m_isForwarding = false;
 };
 
 } // namespace zavo

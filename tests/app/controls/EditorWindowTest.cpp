@@ -183,6 +183,26 @@ INSTANTIATE_TEST_SUITE_P(
                              repeat(700, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
                              twin.type("y");
                          }},
+                    Case{"ShiftUpOnTheFirstLineKeepsTheCursor", Kind::Area, note, prose(30'000),
+                         [](EditorTwin &twin) {
+                             twin.key(Qt::Key_End);
+                             twin.key(Qt::Key_Up, Qt::ShiftModifier);
+                         }},
+                    Case{"UpAimsWhereTheCursorWasBeforeBackspace", Kind::Area, note, prose(30'000),
+                         [](EditorTwin &twin) {
+                             repeat(30, [&] { twin.key(Qt::Key_Down); });
+                             twin.type("wwwwwwwwww");
+                             repeat(10, [&] { twin.key(Qt::Key_Backspace); });
+                             twin.key(Qt::Key_Up);
+                             twin.type("x");
+                         }},
+                    Case{"PastingNothingBringsTheCursorIntoView", Kind::Area, note, prose(30'000),
+                         [](EditorTwin &twin) {
+                             twin.scroll(600);
+                             QGuiApplication::clipboard()->clear();
+                             twin.key(Qt::Key_V, Qt::ControlModifier);
+                             twin.click({200, 60});
+                         }},
                     Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field,
                          prose(40'000).replace('\n', ' '),
                          [](EditorTwin &twin) {

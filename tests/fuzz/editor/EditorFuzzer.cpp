@@ -103,6 +103,8 @@ struct Options
     qint64 steps = 0;
     quint64 seed = 0;
     qint64 shrinkSeconds = 120;
+    /// The steps of one case to play, by number, each with how often it is pressed; all when empty.
+    std::vector<std::pair<int, int>> only;
     Texts texts;
     Player::Options player;
 };
@@ -119,7 +121,11 @@ Options parse(const QCoreApplication &application)
     const QCommandLineOption noCr("no-cr", "Leave \"\\r\" out of the texts, to look past a fault with it.");
     const QCommandLineOption selfCheck("self-check", "Play Qt's control against itself, to check the harness.");
     const QCommandLineOption trace("trace", "Print each step with the cursor and selection of both.");
-    parser.addOptions({steps, seed, shrink, noCr, selfCheck, trace});
+    const QCommandLineOption only("only",
+                                  "Play only these steps of the seed's case, as the shrinker prints them: numbers, "
+                                  "each with the times it is pressed if not its own (\"3,7*2\").",
+                                  "steps");
+    parser.addOptions({steps, seed, shrink, noCr, selfCheck, trace, only});
     parser.process(application);
 
     Options options;
@@ -132,6 +138,10 @@ Options parse(const QCoreApplication &application)
         options.shrinkSeconds = parser.value(shrink).toLongLong();
     options.texts.carriageReturns = !parser.isSet(noCr);
     options.player = {.selfCheck = parser.isSet(selfCheck), .trace = parser.isSet(trace)};
+    for (const QString &picked : parser.value(only).split(',', Qt::SkipEmptyParts)) {
+        const QStringList parts = picked.split('*');
+        options.only.emplace_back(parts.first().toInt(), parts.size() > 1 ? parts.last().toInt() : 0);
+    }
     return options;
 }
 
@@ -143,15 +153,18 @@ void report(Player &player, const Case &subject, const Failure &failure, const O
     print("shrinking...");
     Shrinker shrinker(player, subject, failure, options.shrinkSeconds);
     const std::vector<Step> shortest = shrinker.shrink();
-    const QString replay = QString("fuzz_editor --seed %1 --steps %2%3")
+    QStringList picked;
+    for (const Step &step : shortest)
+        picked << QString::number(step.number) + (step.repeat > 1 ? QString("*%1").arg(step.repeat) : QString());
+    const QString replay = QString("fuzz_editor --seed %1 --steps %2%3 --only %4 --trace")
                                .arg(subject.seed)
                                .arg(subject.steps.size())
-                               .arg(options.texts.carriageReturns ? "" : " --no-cr");
+                               .arg(options.texts.carriageReturns ? "" : " --no-cr", picked.join(','));
     print(QString("The shortest sequence that still fails, from the start of the case (%1 replays it):").arg(replay));
     if (shortest.empty())
         print("  (none: the text as it is given)");
     for (const Step &step : shortest)
-        print("  " + step.describe());
+        print(QString("  %1: ").arg(step.number, 3) + step.describe());
     print("then: " + shrinker.failure().what);
 }
 
@@ -173,6 +186,20 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     engine.addImportPath("qrc:/");
     Player player(engine, options.player);
+    if (!options.only.empty()) {
+        const Case subject = Generator(options.seed, options.texts).make(int(std::max<qint64>(options.steps, 150)));
+        std::vector<Step> steps;
+        for (const auto &[number, repeat] : options.only) {
+            if (number < 1 || number > int(subject.steps.size()))
+                qFatal("The case has no step %d.", number);
+            steps.push_back(subject.steps[size_t(number - 1)]);
+            if (repeat > 0)
+                steps.back().repeat = repeat;
+        }
+        const auto failure = player.play(subject, steps);
+        print(failure ? "then: " + failure->what : QString("no fault"));
+        return failure ? 1 : 0;
+    }
     QElapsedTimer clock;
     clock.start();
     qint64 played = 0;

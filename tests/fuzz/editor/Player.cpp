@@ -362,8 +362,9 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         }
         seen.insert(mine.text);
         if (m_options.trace)
-            std::printf("%-50s %s%s | %s%s\n", qPrintable(step.describe()), qPrintable(selectionOf(mine)),
-                        qPrintable(ours.view()), qPrintable(selectionOf(theirs)), qPrintable(reference.view()));
+            std::printf("%3d: %-45s %s%s | %s%s\n", step.number, qPrintable(step.describe()),
+                        qPrintable(selectionOf(mine)), qPrintable(ours.view()), qPrintable(selectionOf(theirs)),
+                        qPrintable(reference.view()));
         if (auto failure = compare(mine, theirs, index))
             return failure;
     }

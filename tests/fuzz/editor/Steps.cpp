@@ -92,8 +92,10 @@ Case Generator::make(int steps)
     m_case.size = m_case.multiLine ? areas[below(int(areas.size()))] : QSize(chance(50) ? 480 : 1000, 40);
     // Some start short, where the editor must be the plain control's own, until a paste makes them long.
     m_case.text = text(chance(25) ? between(1'000, 19'000) : between(15'000, 60'000));
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < steps; ++i) {
         m_case.steps.push_back(step());
+        m_case.steps.back().number = i + 1;
+    }
     return m_case;
 }
 

@@ -16,6 +16,8 @@ struct Step
     enum Kind { Key, Type, Click, DoubleClick, Drag, MiddleClick, Wheel, Clipboard, Selection };
 
     Kind kind = Key;
+    /// Its place in the case, counted from 1, by which a replay picks it.
+    int number = 0;
     int key = 0;
     Qt::KeyboardModifiers modifiers;
     /// How often a key is pressed, as when it is held.
