@@ -142,6 +142,23 @@ static bool isDeletion(const QKeyEvent *key)
            || key->matches(QKeySequence::Delete);
 }
 
+/// Whether a key types its text, by the area's own rule: a letter outside the basic plane comes as a pair of
+/// surrogates, neither of which is printable alone.
+static bool types(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+           || (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+}
+
 /// As the area finds its text's direction: by the first letter that has one.
 static Qt::LayoutDirection directionOf(QStringView text)
 {
@@ -567,9 +584,7 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
         return true;
     }
     const bool breaksLine = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool types = !key->text().isEmpty() && key->text().front().isPrint()
-                       && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (breaksLine || types) {
+    if (breaksLine || types(key)) {
         if (!isReadOnly())
             replaceSelection(breaksLine ? QStringLiteral("\n") : key->text());
         return true;

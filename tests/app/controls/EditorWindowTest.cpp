@@ -188,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                              twin.key(Qt::Key_End);
                              twin.key(Qt::Key_Up, Qt::ShiftModifier);
                          }},
+                    Case{"ALetterOutsideTheBasicPlaneTypesOverAll", Kind::Area, note, prose(30'000),
+                         [](EditorTwin &twin) {
+                             twin.key(Qt::Key_A, Qt::ControlModifier);
+                             twin.type("\U0001F389");
+                         }},
                     Case{"UpAimsWhereTheCursorWasBeforeBackspace", Kind::Area, note, prose(30'000),
                          [](EditorTwin &twin) {
                              repeat(30, [&] { twin.key(Qt::Key_Down); });
