@@ -288,8 +288,14 @@ void AreaWindow::areaTextChanged()
     if (!m_isReady || m_moving)
         return;
     const bool wasWhole = holdsWhole();
+    const bool wasParked = isParked();
     const QString before = wasWhole ? m_window.text() : QString();
     const TextChange edit = m_window.edit(m_area->property("text").toString());
+    // The area edits where its cursor is, which it may tell only after its text: the cursor must not seem parked.
+    if (!wasParked) {
+        m_cursor = std::clamp<qsizetype>(m_cursor, m_window.start(), m_window.end());
+        m_anchor = std::clamp<qsizetype>(m_anchor, m_window.start(), m_window.end());
+    }
     if (!wasWhole) {
         m_history.record(edit);
         directAsWhole();

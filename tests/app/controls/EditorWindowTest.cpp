@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                              twin.key(Qt::Key_A, Qt::ControlModifier);
                              twin.type("\U0001F389");
                          }},
+                    Case{"DeletingWordsAtTheEndKeepsTheCursorInTheText", Kind::Area, note, prose(30'000),
+                         [](EditorTwin &twin) {
+                             twin.key(Qt::Key_End, Qt::ControlModifier);
+                             repeat(5, [&] { twin.key(Qt::Key_Backspace, Qt::ControlModifier); });
+                             twin.type("x");
+                         }},
                     Case{"UpAimsWhereTheCursorWasBeforeBackspace", Kind::Area, note, prose(30'000),
                          [](EditorTwin &twin) {
                              repeat(30, [&] { twin.key(Qt::Key_Down); });
