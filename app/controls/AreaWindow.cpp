@@ -8,8 +8,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextOption>
 
 namespace zavo {
 
@@ -183,19 +184,25 @@ static Qt::LayoutDirection directionOf(QStringView text)
 }
 
 /// The area lays out its lines in the direction of its text's first letter that has one, which for a window must be
-/// the whole text's, and aligns them so.
+/// the whole text's, and aligns them so. It sets its own direction again with each change of its document, so the
+/// whole text's goes to the paragraphs, whose own direction comes first.
 void AreaWindow::directAsWhole()
 {
     const auto *document = m_area->property("textDocument").value<QQuickTextDocument *>();
     if (holdsWhole() || !document)
         return;
     QTextDocument *text = document->textDocument();
-    QTextOption option = text->defaultTextOption();
     const Qt::LayoutDirection direction = directionOf(m_window.text());
-    if (option.textDirection() == direction)
+    const Qt::LayoutDirection given = text->firstBlock().blockFormat().layoutDirection();
+    if (given == direction || (given == Qt::LayoutDirectionAuto && directionOf(m_window.piece()) == direction))
         return;
-    option.setTextDirection(direction);
-    text->setDefaultTextOption(option);
+    QTextCursor paragraphs(text);
+    paragraphs.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLayoutDirection(direction);
+    const bool wasMoving = std::exchange(m_moving, true);
+    paragraphs.mergeBlockFormat(format);
+    m_moving = wasMoving;
 }
 
 void AreaWindow::select(int anchor, int cursor)
@@ -285,7 +292,8 @@ bool AreaWindow::showsCursor() const
 
 void AreaWindow::areaTextChanged()
 {
-    if (!m_isReady || m_moving)
+    // The area tells a change of its document's format alone too.
+    if (!m_isReady || m_moving || m_area->property("text").toString() == m_window.piece())
         return;
     const bool wasWhole = holdsWhole();
     const bool wasParked = isParked();

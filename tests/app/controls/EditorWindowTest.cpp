@@ -247,6 +247,23 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
     EXPECT_EQ(twin.ours(), twin.reference());
 }
 
+/// A window whose own first letter goes the other way than the whole text's.
+TEST(EditorWindow, AWindowShowsItsCursorWhereTheWholeTextWould)
+{
+    EditorTwin twin(Kind::Area, note);
+    twin.setText("\u05D0 " + prose(30'000));
+    twin.key(Qt::Key_End, Qt::ControlModifier);
+    const auto cursorOf = [](QQuickItem *editor) {
+        auto areas = editor->findChildren<QQuickItem *>();
+        areas.prepend(editor);
+        const auto area =
+            std::ranges::find_if(areas, [](QQuickItem *item) { return item->inherits("QQuickTextEdit"); });
+        return (*area)->property("cursorRectangle").toRectF();
+    };
+    EXPECT_EQ(cursorOf(twin.ourEditor()).x(), cursorOf(twin.referenceEditor()).x());
+    EXPECT_EQ(twin.ours(), twin.reference());
+}
+
 } // namespace
 } // namespace zavo::test
 
