@@ -468,8 +468,10 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     // line is told by the one the area gives the text's own first or last place.
     const bool hasEdge = up ? m_window.start() == 0 : m_window.atEnd();
     if (hasEdge && std::abs(lineTop(up ? 0 : int(m_window.piece().size())) - line.top()) < 0.5) {
-        if (selects && !up)
+        if (selects && !up) {
             setSelection(m_window.text().size(), m_anchor);
+            offerSelection();
+        }
         return true;
     }
     m_cursor = m_window.start() + to;

@@ -26,8 +26,7 @@ bool movesByLayout(const QKeyEvent *key, bool hasSelection)
     // With a selection, Left and Right go to its ends and Delete takes it away, which needs no layout.
     static constexpr Key anyway[] = {Key::SelectNextChar,     Key::SelectPreviousChar, Key::MoveToNextWord,
                                      Key::MoveToPreviousWord, Key::SelectNextWord,     Key::SelectPreviousWord};
-    static constexpr Key withoutSelection[] = {Key::MoveToNextChar, Key::MoveToPreviousChar, Key::Delete,
-                                               Key::DeleteStartOfWord, Key::DeleteEndOfWord};
+    static constexpr Key withoutSelection[] = {Key::MoveToNextChar, Key::MoveToPreviousChar, Key::Delete};
     const auto matches = [key](Key standard) { return key->matches(standard); };
     return std::ranges::any_of(anyway, matches) || (!hasSelection && std::ranges::any_of(withoutSelection, matches));
 }
@@ -263,6 +262,29 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
     return true;
 }
 
+/// Ctrl+Backspace and Ctrl+Delete take away the selection, if any, with the rest of the word before or after the
+/// cursor, which only the input's layout finds: the input goes there by its own word move, whose keys follow its
+/// direction. The field then deletes what is selected, so that its Undo selects it again as after its own.
+void LineWindow::deleteToWord(bool backwards)
+{
+    const int cursor = intOf(m_field, "cursorPosition");
+    const int anchor = anchorOf(m_field);
+    m_moving = true;
+    m_input->setProperty("cursorPosition", m_window.inWindow(cursor));
+    QKeyEvent move(QEvent::KeyPress, backwards != m_window.piece().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right,
+                   Qt::ControlModifier);
+    QCoreApplication::sendEvent(m_input, &move);
+    const int reached = m_window.start() + intOf(m_input, "cursorPosition");
+    // Without a selection, the cursor stays where it was, for Undo to bring it back there.
+    if (anchor == cursor)
+        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, reached), Q_ARG(int, cursor));
+    else
+        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, reached));
+    m_moving = false;
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_field, &erase);
+}
+
 bool LineWindow::press(QKeyEvent *key)
 {
     if (isFieldsOwn(key))
@@ -284,6 +306,13 @@ bool LineWindow::press(QKeyEvent *key)
             QCoreApplication::sendEvent(m_input, &erase);
             pull();
         }
+        key->accept();
+        return true;
+    }
+    const bool backwards = key->matches(QKeySequence::DeleteStartOfWord);
+    if (backwards || key->matches(QKeySequence::DeleteEndOfWord)) {
+        if (!isReadOnly())
+            deleteToWord(backwards);
         key->accept();
         return true;
     }

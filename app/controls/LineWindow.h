@@ -60,6 +60,7 @@ private:
     void pull();
     void pullLater();
     bool press(QKeyEvent *key);
+    void deleteToWord(bool backwards);
     bool pressShort(const QEvent *event);
     bool pasteFromSelection(QMouseEvent *release);
 

@@ -76,152 +76,157 @@ void repeat(int times, const std::function<void()> &step)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, EditorWindowTest,
-    testing::Values(Case{"UndoAfterSelectAllTakesBackTheTyping",
-                         Kind::Area,
-                         note,
-                         {},
-                         [](EditorTwin &twin) {
-                             paste(twin, prose(108'000));
-                             twin.type("ab");
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             twin.key(Qt::Key_Z, Qt::ControlModifier);
-                         },
-                         prose(108'000)},
-                    Case{"UndoAfterDeletingAllBringsItBack", Kind::Area, note, prose(108'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             twin.key(Qt::Key_Delete);
-                             twin.key(Qt::Key_Z, Qt::ControlModifier);
-                         }},
-                    Case{"RedoAfterCuttingAllCutsItAgain", Kind::Area, note, prose(108'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             twin.key(Qt::Key_X, Qt::ControlModifier);
-                             twin.key(Qt::Key_Z, Qt::ControlModifier);
-                             twin.key(Qt::Key_Y, Qt::ControlModifier);
-                         }},
-                    Case{"TypingOverAllOfALongFieldIsTakenBack", Kind::Line, field, prose(30'000).replace('\n', ' '),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             twin.type("Q");
-                             twin.key(Qt::Key_Z, Qt::ControlModifier);
-                         }},
-                    Case{"UndoAfterAPasteOverAShortTextBringsItBack", Kind::Area, note, prose(14'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             paste(twin, prose(8'400));
-                             twin.key(Qt::Key_Z, Qt::ControlModifier);
-                         }},
-                    Case{"UndoAfterAPasteThatMakesATextLongBringsItBack", Kind::Area, note, prose(14'000),
-                         [](EditorTwin &twin) {
-                             paste(twin, prose(8'400));
-                             twin.key(Qt::Key_Z, Qt::ControlModifier);
-                         },
-                         prose(14'000)},
-                    Case{"LeavingEndsTheSelectionOfAll", Kind::Area, note, prose(25'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             twin.leaveAndReturn();
-                             twin.type("Z");
-                         }},
-                    Case{"LeavingAFieldEndsTheSelectionOfAll", Kind::Line, field, prose(25'000).replace('\n', ' '),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             twin.leaveAndReturn();
-                             twin.type("Z");
-                         }},
-                    Case{"DownNearAWindowEdgeTypesWhereTheCursorIs",
-                         Kind::Area,
-                         message,
-                         {},
-                         [](EditorTwin &twin) {
-                             paste(twin, prose(40'000));
-                             twin.key(Qt::Key_Home, Qt::ControlModifier);
-                             repeat(67, [&] { twin.key(Qt::Key_Down); });
-                             twin.type("HERE");
-                         }},
-                    Case{"UpAndBackspaceRemoveWhatTheyReach",
-                         Kind::Area,
-                         message,
-                         {},
-                         [](EditorTwin &twin) {
-                             paste(twin, prose(25'000));
-                             twin.key(Qt::Key_End, Qt::ControlModifier);
-                             repeat(50, [&] { twin.key(Qt::Key_Up); });
-                             repeat(1'500, [&] { twin.key(Qt::Key_Backspace); });
-                         }},
-                    Case{"CarriageReturnsAreLineEnds", Kind::Area, wide,
-                         prose(60'000, "\r\n") + "\r" + prose(1'000, "\r"),
-                         [](EditorTwin &twin) {
-                             repeat(1'200, [&] { twin.key(Qt::Key_Down); });
-                             twin.type("x");
-                             twin.key(Qt::Key_Down, Qt::ShiftModifier);
-                             paste(twin, "pasted\r\nover");
-                         }},
-                    Case{"ScrollingMovesNeitherTheCursorNorTheSelection", Kind::Area, note, prose(60'000),
-                         [](EditorTwin &twin) {
-                             repeat(20, [&] { twin.key(Qt::Key_Down); });
-                             repeat(150, [&] { twin.scroll(40); });
-                             repeat(150, [&] { twin.scroll(-40); });
-                             twin.type("typed");
-                             repeat(150, [&] { twin.scroll(40); });
-                             twin.click({200, 60}, Qt::ShiftModifier);
-                         }},
-                    Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_Home, Qt::ControlModifier);
-                             twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-                             twin.key(Qt::Key_C, Qt::ControlModifier);
-                             twin.key(Qt::Key_Delete);
-                             paste(twin, QGuiApplication::clipboard()->text() + "!");
-                         }},
-                    Case{"SelectingToTheLineStartAndDownSelectsWhatItShows", Kind::Area, note, prose(60'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_End, Qt::ControlModifier);
-                             twin.key(Qt::Key_Home, Qt::ShiftModifier);
-                             twin.key(Qt::Key_Home, Qt::ControlModifier);
-                             repeat(700, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
-                             twin.type("y");
-                         }},
-                    Case{"ShiftUpOnTheFirstLineKeepsTheCursor", Kind::Area, note, prose(30'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_End);
-                             twin.key(Qt::Key_Up, Qt::ShiftModifier);
-                         }},
-                    Case{"ALetterOutsideTheBasicPlaneTypesOverAll", Kind::Area, note, prose(30'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_A, Qt::ControlModifier);
-                             twin.type("\U0001F389");
-                         }},
-                    Case{"DeletingWordsAtTheEndKeepsTheCursorInTheText", Kind::Area, note, prose(30'000),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_End, Qt::ControlModifier);
-                             repeat(5, [&] { twin.key(Qt::Key_Backspace, Qt::ControlModifier); });
-                             twin.type("x");
-                         }},
-                    Case{"UpAimsWhereTheCursorWasBeforeBackspace", Kind::Area, note, prose(30'000),
-                         [](EditorTwin &twin) {
-                             repeat(30, [&] { twin.key(Qt::Key_Down); });
-                             twin.type("wwwwwwwwww");
-                             repeat(10, [&] { twin.key(Qt::Key_Backspace); });
-                             twin.key(Qt::Key_Up);
-                             twin.type("x");
-                         }},
-                    Case{"PastingNothingBringsTheCursorIntoView", Kind::Area, note, prose(30'000),
-                         [](EditorTwin &twin) {
-                             twin.scroll(600);
-                             QGuiApplication::clipboard()->clear();
-                             twin.key(Qt::Key_V, Qt::ControlModifier);
-                             twin.click({200, 60});
-                         }},
-                    Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field,
-                         prose(40'000).replace('\n', ' '),
-                         [](EditorTwin &twin) {
-                             twin.key(Qt::Key_Home);
-                             twin.key(Qt::Key_Right, Qt::ShiftModifier);
-                             twin.key(Qt::Key_End, Qt::ShiftModifier);
-                             twin.type("w");
-                         }}),
+    testing::Values(
+        Case{"UndoAfterSelectAllTakesBackTheTyping",
+             Kind::Area,
+             note,
+             {},
+             [](EditorTwin &twin) {
+                 paste(twin, prose(108'000));
+                 twin.type("ab");
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             },
+             prose(108'000)},
+        Case{"UndoAfterDeletingAllBringsItBack", Kind::Area, note, prose(108'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"RedoAfterCuttingAllCutsItAgain", Kind::Area, note, prose(108'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_X, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Y, Qt::ControlModifier);
+             }},
+        Case{"TypingOverAllOfALongFieldIsTakenBack", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("Q");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterAPasteOverAShortTextBringsItBack", Kind::Area, note, prose(14'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 paste(twin, prose(8'400));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterAPasteThatMakesATextLongBringsItBack", Kind::Area, note, prose(14'000),
+             [](EditorTwin &twin) {
+                 paste(twin, prose(8'400));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             },
+             prose(14'000)},
+        Case{"LeavingEndsTheSelectionOfAll", Kind::Area, note, prose(25'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.leaveAndReturn();
+                 twin.type("Z");
+             }},
+        Case{"LeavingAFieldEndsTheSelectionOfAll", Kind::Line, field, prose(25'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.leaveAndReturn();
+                 twin.type("Z");
+             }},
+        Case{"DownNearAWindowEdgeTypesWhereTheCursorIs",
+             Kind::Area,
+             message,
+             {},
+             [](EditorTwin &twin) {
+                 paste(twin, prose(40'000));
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 repeat(67, [&] { twin.key(Qt::Key_Down); });
+                 twin.type("HERE");
+             }},
+        Case{"UpAndBackspaceRemoveWhatTheyReach",
+             Kind::Area,
+             message,
+             {},
+             [](EditorTwin &twin) {
+                 paste(twin, prose(25'000));
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 repeat(50, [&] { twin.key(Qt::Key_Up); });
+                 repeat(1'500, [&] { twin.key(Qt::Key_Backspace); });
+             }},
+        Case{"CarriageReturnsAreLineEnds", Kind::Area, wide, prose(60'000, "\r\n") + "\r" + prose(1'000, "\r"),
+             [](EditorTwin &twin) {
+                 repeat(1'200, [&] { twin.key(Qt::Key_Down); });
+                 twin.type("x");
+                 twin.key(Qt::Key_Down, Qt::ShiftModifier);
+                 paste(twin, "pasted\r\nover");
+             }},
+        Case{"ScrollingMovesNeitherTheCursorNorTheSelection", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 repeat(20, [&] { twin.key(Qt::Key_Down); });
+                 repeat(150, [&] { twin.scroll(40); });
+                 repeat(150, [&] { twin.scroll(-40); });
+                 twin.type("typed");
+                 repeat(150, [&] { twin.scroll(40); });
+                 twin.click({200, 60}, Qt::ShiftModifier);
+             }},
+        Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_Delete);
+                 paste(twin, QGuiApplication::clipboard()->text() + "!");
+             }},
+        Case{"SelectingToTheLineStartAndDownSelectsWhatItShows", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 repeat(700, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+                 twin.type("y");
+             }},
+        Case{"ShiftUpOnTheFirstLineKeepsTheCursor", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Up, Qt::ShiftModifier);
+             }},
+        Case{"ALetterOutsideTheBasicPlaneTypesOverAll", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("\U0001F389");
+             }},
+        Case{"DeletingWordsAtTheEndKeepsTheCursorInTheText", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 repeat(5, [&] { twin.key(Qt::Key_Backspace, Qt::ControlModifier); });
+                 twin.type("x");
+             }},
+        Case{"UpAimsWhereTheCursorWasBeforeBackspace", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 repeat(30, [&] { twin.key(Qt::Key_Down); });
+                 twin.type("wwwwwwwwww");
+                 repeat(10, [&] { twin.key(Qt::Key_Backspace); });
+                 twin.key(Qt::Key_Up);
+                 twin.type("x");
+             }},
+        Case{"PastingNothingBringsTheCursorIntoView", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.scroll(600);
+                 QGuiApplication::clipboard()->clear();
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.click({200, 60});
+             }},
+        Case{"DeletingAWordOverASelectionTakesTheWholeWord", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+             }},
+        Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field, prose(40'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.key(Qt::Key_Right, Qt::ShiftModifier);
+                 twin.key(Qt::Key_End, Qt::ShiftModifier);
+                 twin.type("w");
+             }}),
     [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
 
 /// A selection across paragraphs whose window would not fit about it.

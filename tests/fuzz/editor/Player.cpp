@@ -359,6 +359,13 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             if (reference.canUndo())
                 qFatal("The reference keeps its history after a new text.");
             theirs = reference.state();
+            // After its own Undo, Qt's field may tell a selection that does not end at its cursor, which no field can
+            // be given: the step is compared by its text and cursor.
+            const bool isTold = mine.cursor == mine.selectionStart || mine.cursor == mine.selectionEnd;
+            if (!isTold && theirs.cursor == mine.cursor) {
+                theirs.selectionStart = mine.selectionStart;
+                theirs.selectionEnd = mine.selectionEnd;
+            }
         }
         seen.insert(mine.text);
         if (m_options.trace)
