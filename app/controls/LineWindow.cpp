@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyleHints>
 
 namespace zavo {
 
@@ -162,13 +163,26 @@ void LineWindow::pull()
     const int fieldAnchor = anchorOf(m_field);
     const bool keepsAnchor =
         !m_window.holds(fieldAnchor) && anchor != cursor && anchor == m_window.inWindow(fieldAnchor);
-    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : m_window.start() + anchor),
-                              Q_ARG(int, m_window.start() + cursor));
+    if (std::exchange(m_selectsAll, false))
+        QMetaObject::invokeMethod(m_field, "selectAll");
+    else
+        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : m_window.start() + anchor),
+                                  Q_ARG(int, m_window.start() + cursor));
     m_moving = false;
     if (!m_isPressed)
         show();
     if (!change.removed.isEmpty() || !change.inserted.isEmpty())
         QMetaObject::invokeMethod(m_field, "textEdited");
+}
+
+/// A press soon after a double click, near it, selects all, as the field's own third click does; the input's selects
+/// only its window.
+bool LineWindow::isThirdClick(const QMouseEvent *press) const
+{
+    return press->button() == Qt::LeftButton && m_input->property("selectByMouse").toBool() && m_doubleClick.isValid()
+           && m_doubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
+           && (press->position() - m_doubleClickAt).manhattanLength()
+                  < QGuiApplication::styleHints()->startDragDistance();
 }
 
 void LineWindow::pullLater()
@@ -184,7 +198,13 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_input) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            m_selectsAll = isThirdClick(static_cast<QMouseEvent *>(event));
+            m_isPressed = true;
+            m_field->forceActiveFocus(Qt::MouseFocusReason);
+            break;
         case QEvent::MouseButtonDblClick:
+            m_doubleClick.start();
+            m_doubleClickAt = static_cast<QMouseEvent *>(event)->position();
             m_isPressed = true;
             m_field->forceActiveFocus(Qt::MouseFocusReason);
             break;

@@ -2,6 +2,7 @@
 
 #include "app/controls/TextWindow.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
@@ -63,6 +64,7 @@ private:
     void deleteToWord(bool backwards);
     bool pressShort(const QEvent *event);
     bool pasteFromSelection(QMouseEvent *release);
+    bool isThirdClick(const QMouseEvent *press) const;
 
     QPointer<QQuickItem> m_field;
     QPointer<QQuickItem> m_input;
@@ -75,6 +77,10 @@ private:
     bool m_moving = false;
     bool m_isPressed = false;
     bool m_isPulling = false;
+    QElapsedTimer m_doubleClick;
+    QPointF m_doubleClickAt;
+    // Until the press that selects all is pulled.
+    bool m_selectsAll = false;
 };
 
 } // namespace zavo

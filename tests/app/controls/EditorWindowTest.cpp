@@ -220,6 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
                  repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
              }},
+        Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.doubleClick({100, 20});
+                 twin.click({100, 20});
+             }},
         Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field, prose(40'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);

@@ -92,6 +92,11 @@ void EditorTwin::click(QPoint point, Qt::KeyboardModifiers modifiers, Qt::MouseB
     onBoth([&](QWindow &window) { QTest::mouseClick(&window, button, modifiers, point); });
 }
 
+void EditorTwin::doubleClick(QPoint point)
+{
+    onBoth([&](QWindow &window) { QTest::mouseDClick(&window, Qt::LeftButton, {}, point); });
+}
+
 void EditorTwin::drag(QPoint from, QPoint to)
 {
     onBoth([&](QWindow &window) {

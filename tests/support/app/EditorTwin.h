@@ -40,6 +40,7 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString &text);
     void click(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClick(QPoint point);
     void drag(QPoint from, QPoint to);
     /// Moves the view down by pixels, or up.
     void scroll(double pixels);
