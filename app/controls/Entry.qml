@@ -47,28 +47,36 @@ T.TextField {
         field: root
         input: piece
     }
-    TextInput {
-        id: piece
-
+    // The window's line, scrolled as the field would scroll the whole.
+    Item {
         anchors.fill: parent
         visible: window.windowed
         // As the field does, which holds its text inside its frame.
         clip: true
-        topPadding: root.topPadding
-        bottomPadding: root.bottomPadding
-        leftPadding: root.leftPadding
-        rightPadding: root.rightPadding
-        color: root.color
-        selectionColor: root.selectionColor
-        selectedTextColor: root.selectedTextColor
-        font: root.font
-        horizontalAlignment: root.horizontalAlignment
-        verticalAlignment: root.verticalAlignment
-        readOnly: root.readOnly
-        selectByMouse: root.selectByMouse
-        cursorVisible: root.activeFocus
-        activeFocusOnPress: false
-        maximumLength: root.maximumLength
-        Accessible.ignored: true
+
+        TextInput {
+            id: piece
+
+            x: window.scrolls ? -window.scroll : 0
+            width: window.scrolls ? Math.max(parent.width, contentWidth + leftPadding + rightPadding) : parent.width
+            height: parent.height
+            autoScroll: !window.scrolls
+            topPadding: root.topPadding
+            bottomPadding: root.bottomPadding
+            leftPadding: root.leftPadding
+            rightPadding: root.rightPadding
+            color: root.color
+            selectionColor: root.selectionColor
+            selectedTextColor: root.selectedTextColor
+            font: root.font
+            horizontalAlignment: root.horizontalAlignment
+            verticalAlignment: root.verticalAlignment
+            readOnly: root.readOnly
+            selectByMouse: root.selectByMouse
+            cursorVisible: root.activeFocus
+            activeFocusOnPress: false
+            maximumLength: root.maximumLength
+            Accessible.ignored: true
+        }
     }
 }

@@ -133,13 +133,103 @@ void LineWindow::show()
     const bool holds = !changes || m_window.change(changeBetween(m_window.text(), text));
     const bool moves = !holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start());
     m_moving = true;
+    if (changes && (holds || !moves))
+        showPiece();
     if (moves)
-        m_window.centreOn(cursor);
-    if (moves || changes)
-        m_input->setProperty("text", m_window.piece());
-    QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, m_window.inWindow(anchor)),
-                              Q_ARG(int, m_window.inWindow(cursor)));
+        move(cursor, holds);
+    QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
+    scrollToCursor();
+}
+
+/// The input lays its line out in the direction of its own first letter that has one, which must be the whole text's:
+/// a mark of that direction goes before a window whose first letter goes the other way.
+void LineWindow::showPiece()
+{
+    const bool rightToLeft = fieldText().isRightToLeft();
+    if (rightToLeft == m_scrolls) {
+        m_scrolls = !rightToLeft;
+        emit scrollsChanged();
+    }
+    m_mark = m_window.piece().isRightToLeft() != rightToLeft ? 1 : 0;
+    const QChar mark = rightToLeft ? QChar(0x200F) : QChar(0x200E);
+    m_input->setProperty("text", m_mark > 0 ? mark + m_window.piece() : m_window.piece());
+}
+
+int LineWindow::toInput(qsizetype place) const
+{
+    return m_window.inWindow(place) + m_mark;
+}
+
+qsizetype LineWindow::fromInput(int position) const
+{
+    return m_window.start() + std::max(position - m_mark, 0);
+}
+
+/// Where a place of the window stands on the input's line, which never scrolls of its own.
+double LineWindow::lineX(int place) const
+{
+    QRectF rectangle;
+    QMetaObject::invokeMethod(m_input, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                              Q_ARG(int, place + m_mark));
+    return rectangle.x();
+}
+
+/// Moves the window about the cursor. The scroll, kept from the window's edge on the side where the line starts, is
+/// measured again from the new edge, by the text between the two edges, in whichever window holds it; a window that
+/// jumps leaves the cursor out of the view on the side it went.
+void LineWindow::move(int cursor, bool wasGood)
+{
+    // A line that goes right to left starts from the window's end.
+    const bool fromEnd = fieldText().isRightToLeft();
+    const int startBefore = m_window.start();
+    const int endBefore = m_window.end();
+    m_window.centreOn(cursor);
+    const int edgeBefore = fromEnd ? endBefore : startBefore;
+    const int edge = fromEnd ? m_window.end() : m_window.start();
+    const bool inOld =
+        wasGood && (fromEnd ? edge < edgeBefore : edge > edgeBefore) && edge >= startBefore && edge <= endBefore;
+    const bool inNew = wasGood && !inOld && edgeBefore >= m_window.start() && edgeBefore <= m_window.end();
+    if (inOld)
+        m_scroll -= std::abs(lineX(edge - startBefore) - lineX(edgeBefore - startBefore));
+    showPiece();
+    if (inNew) {
+        m_scroll += std::abs(lineX(edgeBefore - m_window.start()) - lineX(edge - m_window.start()));
+    } else if (!inOld) {
+        const double x = lineX(m_window.inWindow(cursor));
+        const bool onwards = cursor > endBefore || !wasGood;
+        m_scroll = onwards != fromEnd ? x - viewWidth() : x + 0.001;
+    }
+}
+
+double LineWindow::viewWidth() const
+{
+    return std::max(0.0, m_field->width() - m_field->property("leftPadding").toDouble()
+                             - m_field->property("rightPadding").toDouble());
+}
+
+/// The field's own rule for how far its line scrolls, about the cursor and the line's right end.
+void LineWindow::scrollToCursor()
+{
+    if (!m_scrolls)
+        return;
+    const double width = viewWidth();
+    const double x = lineX(m_window.inWindow(intOf(m_field, "cursorPosition")));
+    const bool holdsRightEnd = fieldText().isRightToLeft() ? m_window.start() == 0 : m_window.atEnd();
+    const double used = holdsRightEnd ? std::max(m_input->property("contentWidth").toDouble(), x)
+                                      : std::numeric_limits<double>::infinity();
+    double scroll = m_scroll;
+    if (used <= width && m_window.start() == 0 && m_window.atEnd())
+        scroll = 0;
+    else if (x - scroll >= width)
+        scroll = x - width;
+    else if (x - scroll < 0 && scroll < used)
+        scroll = x;
+    else if (used - scroll < width)
+        scroll = used - width;
+    // A moved window has moved the scroll already.
+    m_scroll = scroll;
+    emit scrollChanged();
 }
 
 /// What the input did with a key or the mouse, the field does too: its Undo has the change, and a selection whose
@@ -150,7 +240,11 @@ void LineWindow::pull()
     m_isPulling = false;
     if (!isReady() || !m_windowed)
         return;
-    const TextChange change = m_window.edit(m_input->property("text").toString());
+    QString shown = m_input->property("text").toString();
+    // Without its mark, if the input kept it.
+    if (m_mark > 0 && !shown.isEmpty() && shown.front().category() == QChar::Other_Format)
+        shown.remove(0, m_mark);
+    const TextChange change = m_window.edit(shown);
     m_moving = true;
     if (!change.removed.isEmpty()) {
         QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, int(change.at)),
@@ -161,16 +255,17 @@ void LineWindow::pull()
     const int cursor = intOf(m_input, "cursorPosition");
     const int anchor = anchorOf(m_input);
     const int fieldAnchor = anchorOf(m_field);
-    const bool keepsAnchor =
-        !m_window.holds(fieldAnchor) && anchor != cursor && anchor == m_window.inWindow(fieldAnchor);
+    const bool keepsAnchor = !m_window.holds(fieldAnchor) && anchor != cursor && anchor == toInput(fieldAnchor);
     if (std::exchange(m_selectsAll, false))
         QMetaObject::invokeMethod(m_field, "selectAll");
     else
-        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : m_window.start() + anchor),
-                                  Q_ARG(int, m_window.start() + cursor));
+        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : int(fromInput(anchor))),
+                                  Q_ARG(int, int(fromInput(cursor))));
     m_moving = false;
     if (!m_isPressed)
         show();
+    else
+        scrollToCursor();
     if (!change.removed.isEmpty() || !change.inserted.isEmpty())
         QMetaObject::invokeMethod(m_field, "textEdited");
 }
@@ -290,11 +385,11 @@ void LineWindow::deleteToWord(bool backwards)
     const int cursor = intOf(m_field, "cursorPosition");
     const int anchor = anchorOf(m_field);
     m_moving = true;
-    m_input->setProperty("cursorPosition", m_window.inWindow(cursor));
-    QKeyEvent move(QEvent::KeyPress, backwards != m_window.piece().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right,
+    m_input->setProperty("cursorPosition", toInput(cursor));
+    QKeyEvent move(QEvent::KeyPress, backwards != fieldText().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right,
                    Qt::ControlModifier);
     QCoreApplication::sendEvent(m_input, &move);
-    const int reached = m_window.start() + intOf(m_input, "cursorPosition");
+    const int reached = int(fromInput(intOf(m_input, "cursorPosition")));
     // Without a selection, the cursor stays where it was, for Undo to bring it back there.
     if (anchor == cursor)
         QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, reached), Q_ARG(int, cursor));
@@ -338,12 +433,7 @@ bool LineWindow::press(QKeyEvent *key)
     }
     if (!movesByLayout(key, start != end))
         return false;
-    // Left and Right go by the direction of the whole text's first letter that has one, as the field's would.
-    const bool turns = (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
-                       && fieldText().isRightToLeft() != m_window.piece().isRightToLeft();
-    QKeyEvent turned(key->type(), key->key() == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left, key->modifiers(),
-                     key->text(), key->isAutoRepeat(), ushort(key->count()));
-    QCoreApplication::sendEvent(m_input, turns ? &turned : key);
+    QCoreApplication::sendEvent(m_input, key);
     pull();
     key->accept();
     return true;

@@ -25,11 +25,17 @@ class LineWindow : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQuickItem *input MEMBER m_input WRITE setInput)
     Q_PROPERTY(QString value MEMBER m_value WRITE setValue)
     Q_PROPERTY(bool windowed READ windowed NOTIFY windowedChanged)
+    /// How far the input's line is scrolled to the left, as the field's own line would be; a line that goes right to
+    /// left scrolls itself.
+    Q_PROPERTY(double scroll READ scroll NOTIFY scrollChanged)
+    Q_PROPERTY(bool scrolls READ scrolls NOTIFY scrollsChanged)
 
 public:
     using QObject::QObject;
 
     bool windowed() const { return m_windowed; }
+    double scroll() const { return m_scroll; }
+    bool scrolls() const { return m_scrolls; }
 
     void setField(QQuickItem *field);
     void setInput(QQuickItem *input);
@@ -42,6 +48,8 @@ public:
 
 signals:
     void windowedChanged();
+    void scrollChanged();
+    void scrollsChanged();
 
 private slots:
     void fieldChanged();
@@ -58,6 +66,14 @@ private:
     void setWindowed(bool windowed);
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
+    void move(int cursor, bool wasGood);
+    void showPiece();
+    /// A place of the whole text in the input, and back.
+    int toInput(qsizetype place) const;
+    qsizetype fromInput(int position) const;
+    double lineX(int place) const;
+    double viewWidth() const;
+    void scrollToCursor();
     void pull();
     void pullLater();
     bool press(QKeyEvent *key);
@@ -74,6 +90,10 @@ private:
     TextWindow m_window{this};
     bool m_isComplete = false;
     bool m_windowed = false;
+    double m_scroll = 0;
+    bool m_scrolls = true;
+    // The direction mark before the window in the input, if any.
+    int m_mark = 0;
     bool m_moving = false;
     bool m_isPressed = false;
     bool m_isPulling = false;
