@@ -124,8 +124,27 @@ void LineWindow::fieldChanged()
     show();
 }
 
+/// After its Undo the field can hold a selection that it does not tell, which typing would still replace: it is told
+/// again, so that the input shows it and Copy takes it.
+void LineWindow::tellSelection()
+{
+    const QString selected = m_field->property("selectedText").toString();
+    if (selected.isEmpty() || intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart") == selected.size())
+        return;
+    const int cursor = intOf(m_field, "cursorPosition");
+    const int size = int(selected.size());
+    const bool isBefore = QStringView(fieldText()).mid(cursor, size) == selected;
+    m_moving = true;
+    // The field takes a selection that it holds already for no change.
+    QMetaObject::invokeMethod(m_field, "deselect");
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, isBefore ? cursor + size : cursor - size),
+                              Q_ARG(int, cursor));
+    m_moving = false;
+}
+
 void LineWindow::show()
 {
+    tellSelection();
     const int cursor = intOf(m_field, "cursorPosition");
     const int anchor = anchorOf(m_field);
     const QString text = fieldText();
@@ -379,7 +398,8 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
 
 /// Ctrl+Backspace and Ctrl+Delete take away the selection, if any, with the rest of the word before or after the
 /// cursor, which only the input's layout finds: the input goes there by its own word move, whose keys follow its
-/// direction. The field then deletes what is selected, so that its Undo selects it again as after its own.
+/// direction. The field's remove keeps the cursor and the selection from before, which its Undo brings back, as after
+/// its own.
 void LineWindow::deleteToWord(bool backwards)
 {
     const int cursor = intOf(m_field, "cursorPosition");
@@ -390,14 +410,13 @@ void LineWindow::deleteToWord(bool backwards)
                    Qt::ControlModifier);
     QCoreApplication::sendEvent(m_input, &move);
     const int reached = int(fromInput(intOf(m_input, "cursorPosition")));
-    // Without a selection, the cursor stays where it was, for Undo to bring it back there.
-    if (anchor == cursor)
-        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, reached), Q_ARG(int, cursor));
-    else
-        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, reached));
     m_moving = false;
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_field, &erase);
+    const int from = std::min({anchor, cursor, reached});
+    const int to = std::max({anchor, cursor, reached});
+    if (from == to)
+        return;
+    QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, from), Q_ARG(int, to));
+    QMetaObject::invokeMethod(m_field, "textEdited");
 }
 
 bool LineWindow::press(QKeyEvent *key)

@@ -66,6 +66,7 @@ private:
     void setWindowed(bool windowed);
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
+    void tellSelection();
     void move(int cursor, bool wasGood);
     void showPiece();
     /// A place of the whole text in the input, and back.

@@ -220,6 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
                  repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
              }},
+        Case{"UndoAfterDeletingAWordInALongFieldEndsAsQtsOwn", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});

@@ -3,6 +3,7 @@
 #include "app/controls/TextWindow.h"
 #include "tests/support/app/EditorMarkup.h"
 #include "tests/support/app/EventClock.h"
+#include "tests/support/app/ShownSelection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -89,11 +90,11 @@ public:
 
     State state() const
     {
-        const auto number = [this](const char *name) { return m_subject->property(name).toInt(); };
+        const auto [start, end] = test::shownSelection(m_subject);
         return {m_subject->property("text").toString(),
-                number("cursorPosition"),
-                number("selectionStart"),
-                number("selectionEnd"),
+                m_subject->property("cursorPosition").toInt(),
+                start,
+                end,
                 clipboard,
                 selection,
                 m_other->hasFocus()};
@@ -359,13 +360,6 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             if (reference.canUndo())
                 qFatal("The reference keeps its history after a new text.");
             theirs = reference.state();
-            // After its own Undo, Qt's field may tell a selection that does not end at its cursor, which no field can
-            // be given: the step is compared by its text and cursor.
-            const bool isTold = mine.cursor == mine.selectionStart || mine.cursor == mine.selectionEnd;
-            if (!isTold && theirs.cursor == mine.cursor) {
-                theirs.selectionStart = mine.selectionStart;
-                theirs.selectionEnd = mine.selectionEnd;
-            }
         }
         seen.insert(mine.text);
         if (m_options.trace)

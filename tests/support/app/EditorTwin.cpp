@@ -1,6 +1,7 @@
 #include "tests/support/app/EditorTwin.h"
 
 #include "tests/support/app/EditorMarkup.h"
+#include "tests/support/app/ShownSelection.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -43,8 +44,8 @@ EditorTwin::~EditorTwin() = default;
 
 EditorTwin::State EditorTwin::stateOf(const QQuickItem *editor) const
 {
-    return {editor->property("text").toString(), editor->property("cursorPosition").toInt(),
-            editor->property("selectionStart").toInt(), editor->property("selectionEnd").toInt()};
+    const auto [start, end] = shownSelection(editor);
+    return {editor->property("text").toString(), editor->property("cursorPosition").toInt(), start, end};
 }
 
 template<typename Each>
