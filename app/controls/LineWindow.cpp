@@ -398,8 +398,7 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
 
 /// Ctrl+Backspace and Ctrl+Delete take away the selection, if any, with the rest of the word before or after the
 /// cursor, which only the input's layout finds: the input goes there by its own word move, whose keys follow its
-/// direction. The field's remove keeps the cursor and the selection from before, which its Undo brings back, as after
-/// its own.
+/// direction.
 void LineWindow::deleteToWord(bool backwards)
 {
     const int cursor = intOf(m_field, "cursorPosition");
@@ -411,12 +410,21 @@ void LineWindow::deleteToWord(bool backwards)
     QCoreApplication::sendEvent(m_input, &move);
     const int reached = int(fromInput(intOf(m_input, "cursorPosition")));
     m_moving = false;
-    const int from = std::min({anchor, cursor, reached});
-    const int to = std::max({anchor, cursor, reached});
-    if (from == to)
+    if (reached == cursor && anchor == cursor)
         return;
-    QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, from), Q_ARG(int, to));
-    QMetaObject::invokeMethod(m_field, "textEdited");
+    if (anchor == cursor) {
+        // The field's remove keeps the cursor from before, which its Undo brings back, as after its own.
+        QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, std::min(cursor, reached)),
+                                  Q_ARG(int, std::max(cursor, reached)));
+        QMetaObject::invokeMethod(m_field, "textEdited");
+        return;
+    }
+    // As the field's own, which moves the cursor on, keeps the anchor and deletes what is then selected.
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, reached));
+    if (anchor == reached)
+        return;
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_field, &erase);
 }
 
 bool LineWindow::press(QKeyEvent *key)

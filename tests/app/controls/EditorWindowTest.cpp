@@ -220,6 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
                  repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
              }},
+        Case{"DeletingAWordOverAllOfALongFieldKeepsWhatTheCursorPasses", Kind::Line, field,
+             prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+             }},
         Case{"UndoAfterDeletingAWordInALongFieldEndsAsQtsOwn", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
