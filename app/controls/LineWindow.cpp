@@ -32,6 +32,19 @@ bool movesByLayout(const QKeyEvent *key, bool hasSelection)
     return std::ranges::any_of(anyway, matches) || (!hasSelection && std::ranges::any_of(withoutSelection, matches));
 }
 
+/// The field's rule for how far a line that does not fit scrolls, from where it was scrolled: just far enough to show
+/// the cursor, and no further left than its right end needs.
+double scrolledTo(double scroll, double cursorX, double width, double used)
+{
+    if (cursorX - scroll >= width)
+        return cursorX - width;
+    if (cursorX - scroll < 0 && scroll < used)
+        return cursorX;
+    if (used - scroll < width)
+        return used - width;
+    return scroll;
+}
+
 } // namespace
 
 void LineWindow::setField(QQuickItem *field)
@@ -227,27 +240,18 @@ double LineWindow::viewWidth() const
                              - m_field->property("rightPadding").toDouble());
 }
 
-/// The field's own rule for how far its line scrolls, about the cursor and the line's right end.
+/// Scrolls the input's line about the cursor as the field would scroll the whole line.
 void LineWindow::scrollToCursor()
 {
+    // A line that reads right to left scrolls itself.
     if (!m_scrolls)
         return;
-    const double width = viewWidth();
     const double x = lineX(m_window.inWindow(intOf(m_field, "cursorPosition")));
-    const bool holdsRightEnd = fieldText().isRightToLeft() ? m_window.start() == 0 : m_window.atEnd();
-    const double used = holdsRightEnd ? std::max(m_input->property("contentWidth").toDouble(), x)
-                                      : std::numeric_limits<double>::infinity();
-    double scroll = m_scroll;
-    if (used <= width && m_window.start() == 0 && m_window.atEnd())
-        scroll = 0;
-    else if (x - scroll >= width)
-        scroll = x - width;
-    else if (x - scroll < 0 && scroll < used)
-        scroll = x;
-    else if (used - scroll < width)
-        scroll = used - width;
-    // A moved window has moved the scroll already.
-    m_scroll = scroll;
+    const double used = m_window.atEnd() ? std::max(m_input->property("contentWidth").toDouble(), x)
+                                         : std::numeric_limits<double>::infinity();
+    const bool fits = m_window.start() == 0 && m_window.atEnd() && used <= viewWidth();
+    m_scroll = fits ? 0 : scrolledTo(m_scroll, x, viewWidth(), used);
+    // Told each time, since a moved window changes the scroll without telling it.
     emit scrollChanged();
 }
 
