@@ -57,10 +57,10 @@ T.TextField {
         TextInput {
             id: piece
 
-            x: window.scrolls ? -window.scroll : 0
-            width: window.scrolls ? Math.max(parent.width, contentWidth + leftPadding + rightPadding) : parent.width
+            x: -window.scroll
+            width: Math.max(parent.width, contentWidth + leftPadding + rightPadding)
             height: parent.height
-            autoScroll: !window.scrolls
+            autoScroll: false
             topPadding: root.topPadding
             bottomPadding: root.bottomPadding
             leftPadding: root.leftPadding

@@ -32,14 +32,37 @@ bool movesByLayout(const QKeyEvent *key, bool hasSelection)
     return std::ranges::any_of(anyway, matches) || (!hasSelection && std::ranges::any_of(withoutSelection, matches));
 }
 
-/// The field's rule for how far a line that does not fit scrolls, from where it was scrolled: just far enough to show
-/// the cursor, and no further left than its right end needs.
-double scrolledTo(double scroll, double cursorX, double width, double used)
+/// The direction that a field takes from its text: that of its first character that has one, read as the field reads
+/// it, one unit at a time, so that a letter outside the basic plane counts as left to right, and only up to a null.
+bool readsRightToLeft(QStringView text)
 {
-    if (cursorX - scroll >= width)
-        return cursorX - width;
-    if (cursorX - scroll < 0 && scroll < used)
-        return cursorX;
+    for (const QChar unit : text) {
+        if (unit.isNull())
+            return false;
+        switch (unit.direction()) {
+        case QChar::DirL:
+            return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+/// The field's rule for how far a line that does not fit scrolls, from where it was scrolled, along the line from
+/// where it starts: just far enough to show the cursor, and no further than the line's far end needs. The field
+/// measures a line that reads right to left from its far end, so that a cursor on the edge of the view counts as
+/// inside it on the other side.
+double scrolledTo(double scroll, double cursor, double width, double used, bool rightToLeft)
+{
+    if (rightToLeft ? cursor - scroll > width : cursor - scroll >= width)
+        return cursor - width;
+    if (rightToLeft ? cursor - scroll <= 0 : cursor - scroll < 0 && scroll < used)
+        return cursor;
     if (used - scroll < width)
         return used - width;
     return scroll;
@@ -162,13 +185,14 @@ void LineWindow::show()
     const int anchor = anchorOf(m_field);
     const QString text = fieldText();
     const bool changes = text != m_window.text();
-    const bool holds = !changes || m_window.change(changeBetween(m_window.text(), text));
+    const TextChange change = changes ? changeBetween(m_window.text(), text) : TextChange{text.size(), {}, {}};
+    const bool holds = !changes || m_window.change(change);
     const bool moves = !holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start());
     m_moving = true;
     if (changes && (holds || !moves))
         showPiece();
     if (moves)
-        move(cursor, holds);
+        move(cursor, holds ? text.size() : change.at);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     scrollToCursor();
@@ -178,13 +202,9 @@ void LineWindow::show()
 /// a mark of that direction goes before a window whose first letter goes the other way.
 void LineWindow::showPiece()
 {
-    const bool rightToLeft = fieldText().isRightToLeft();
-    if (rightToLeft == m_scrolls) {
-        m_scrolls = !rightToLeft;
-        emit scrollsChanged();
-    }
-    m_mark = m_window.piece().isRightToLeft() != rightToLeft ? 1 : 0;
-    const QChar mark = rightToLeft ? QChar(0x200F) : QChar(0x200E);
+    m_rightToLeft = readsRightToLeft(fieldText());
+    m_mark = readsRightToLeft(m_window.piece()) != m_rightToLeft ? 1 : 0;
+    const QChar mark = m_rightToLeft ? QChar(0x200F) : QChar(0x200E);
     m_input->setProperty("text", m_mark > 0 ? mark + m_window.piece() : m_window.piece());
 }
 
@@ -198,39 +218,45 @@ qsizetype LineWindow::fromInput(int position) const
     return m_window.start() + std::max(position - m_mark, 0);
 }
 
-/// Where a place of the window stands on the input's line, which never scrolls of its own.
-double LineWindow::lineX(int place) const
+double LineWindow::lineWidth() const
+{
+    return m_input->property("contentWidth").toDouble();
+}
+
+/// How far along the input's line a place of the window stands, from the side where the line starts: its left, or its
+/// right in a line that reads right to left. The field keeps its scroll from that side, so that a line growing at its
+/// far end leaves the view where it is.
+double LineWindow::along(int place) const
 {
     QRectF rectangle;
     QMetaObject::invokeMethod(m_input, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
                               Q_ARG(int, place + m_mark));
-    return rectangle.x();
+    return m_rightToLeft ? lineWidth() - rectangle.x() : rectangle.x();
 }
 
-/// Moves the window about the cursor. The scroll, kept from the window's edge on the side where the line starts, is
-/// measured again from the new edge, by the text between the two edges, in whichever window holds it; a window that
-/// jumps leaves the cursor out of the view on the side it went.
-void LineWindow::move(int cursor, bool wasGood)
+/// Moves the window about the cursor. The scroll, kept from the window's start, is measured again from the new start,
+/// by the text between the two, in whichever window holds it, as long as the input measures that text as it stood
+/// when the scroll was taken, which it does up to kept; a window that jumps leaves the cursor out of the view on the
+/// side it went.
+void LineWindow::move(int cursor, qsizetype kept)
 {
-    // A line that goes right to left starts from the window's end.
-    const bool fromEnd = fieldText().isRightToLeft();
+    const bool wasGood = kept == fieldText().size();
     const int startBefore = m_window.start();
     const int endBefore = m_window.end();
     m_window.centreOn(cursor);
-    const int edgeBefore = fromEnd ? endBefore : startBefore;
-    const int edge = fromEnd ? m_window.end() : m_window.start();
-    const bool inOld =
-        wasGood && (fromEnd ? edge < edgeBefore : edge > edgeBefore) && edge >= startBefore && edge <= endBefore;
-    const bool inNew = wasGood && !inOld && edgeBefore >= m_window.start() && edgeBefore <= m_window.end();
+    const int start = m_window.start();
+    const bool measures = wasGood || startBefore <= kept;
+    const bool inOld = measures && start > startBefore && start <= std::min<qsizetype>(endBefore, kept);
+    const bool inNew = measures && !inOld && startBefore >= start && startBefore <= m_window.end();
     if (inOld)
-        m_scroll -= std::abs(lineX(edge - startBefore) - lineX(edgeBefore - startBefore));
+        m_scroll -= along(start - startBefore) - along(0);
     showPiece();
     if (inNew) {
-        m_scroll += std::abs(lineX(edgeBefore - m_window.start()) - lineX(edge - m_window.start()));
+        m_scroll += along(startBefore - start) - along(0);
     } else if (!inOld) {
-        const double x = lineX(m_window.inWindow(cursor));
+        const double at = along(m_window.inWindow(cursor));
         const bool onwards = cursor > endBefore || !wasGood;
-        m_scroll = onwards != fromEnd ? x - viewWidth() : x + 0.001;
+        m_scroll = onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
     }
 }
 
@@ -243,14 +269,12 @@ double LineWindow::viewWidth() const
 /// Scrolls the input's line about the cursor as the field would scroll the whole line.
 void LineWindow::scrollToCursor()
 {
-    // A line that reads right to left scrolls itself.
-    if (!m_scrolls)
-        return;
-    const double x = lineX(m_window.inWindow(intOf(m_field, "cursorPosition")));
-    const double used = m_window.atEnd() ? std::max(m_input->property("contentWidth").toDouble(), x)
-                                         : std::numeric_limits<double>::infinity();
+    const double at = along(m_window.inWindow(intOf(m_field, "cursorPosition")));
+    const double used = m_window.atEnd() ? std::max(lineWidth(), at) : std::numeric_limits<double>::infinity();
     const bool fits = m_window.start() == 0 && m_window.atEnd() && used <= viewWidth();
-    m_scroll = fits ? 0 : scrolledTo(m_scroll, x, viewWidth(), used);
+    m_scroll = fits ? 0 : scrolledTo(m_scroll, at, viewWidth(), used, m_rightToLeft);
+    // The input's line moves by its left end.
+    m_shift = fits || !m_rightToLeft ? m_scroll : lineWidth() - viewWidth() - m_scroll;
     // Told each time, since a moved window changes the scroll without telling it.
     emit scrollChanged();
 }
@@ -389,13 +413,18 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
                           Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
         QCoreApplication::sendEvent(m_input, &click);
     }
-    pull();
+    // The field's cursor is moved as by its own click, which parts the paste from the edit before it in its Undo.
+    const int at = int(fromInput(intOf(m_input, "cursorPosition")));
     m_moving = true;
-    QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, intOf(m_field, "cursorPosition")),
-                              Q_ARG(QString, clipboard->text(QClipboard::Selection)));
+    m_field->setProperty("cursorPosition", at);
+    // The field's insert puts even nothing in its Undo.
+    const QString pasted = clipboard->text(QClipboard::Selection);
+    if (!pasted.isEmpty())
+        QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, at), Q_ARG(QString, pasted));
     m_moving = false;
     show();
-    QMetaObject::invokeMethod(m_field, "textEdited");
+    if (!pasted.isEmpty())
+        QMetaObject::invokeMethod(m_field, "textEdited");
     release->accept();
     return true;
 }
@@ -409,8 +438,7 @@ void LineWindow::deleteToWord(bool backwards)
     const int anchor = anchorOf(m_field);
     m_moving = true;
     m_input->setProperty("cursorPosition", toInput(cursor));
-    QKeyEvent move(QEvent::KeyPress, backwards != fieldText().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right,
-                   Qt::ControlModifier);
+    QKeyEvent move(QEvent::KeyPress, backwards != m_rightToLeft ? Qt::Key_Left : Qt::Key_Right, Qt::ControlModifier);
     QCoreApplication::sendEvent(m_input, &move);
     const int reached = int(fromInput(intOf(m_input, "cursorPosition")));
     m_moving = false;
@@ -423,12 +451,16 @@ void LineWindow::deleteToWord(bool backwards)
         QMetaObject::invokeMethod(m_field, "textEdited");
         return;
     }
-    // As the field's own, which moves the cursor on, keeps the anchor and deletes what is then selected.
-    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, reached));
-    if (anchor == reached)
+    // As the field's own, which moves the cursor on, keeps the anchor and deletes what is then selected; the remove
+    // keeps the selection from before for its Undo, as the field's own does.
+    if (anchor == reached) {
+        QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, reached));
         return;
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_field, &erase);
+    }
+    const int from = std::min(anchor, reached);
+    QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, from), Q_ARG(int, std::max(anchor, reached)));
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, from), Q_ARG(int, from));
+    QMetaObject::invokeMethod(m_field, "textEdited");
 }
 
 bool LineWindow::press(QKeyEvent *key)

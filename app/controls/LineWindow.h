@@ -25,17 +25,14 @@ class LineWindow : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQuickItem *input MEMBER m_input WRITE setInput)
     Q_PROPERTY(QString value MEMBER m_value WRITE setValue)
     Q_PROPERTY(bool windowed READ windowed NOTIFY windowedChanged)
-    /// How far the input's line is scrolled to the left, as the field's own line would be; a line that goes right to
-    /// left scrolls itself.
+    /// How far the input's line is moved to the left, so that it shows what the field's own line would.
     Q_PROPERTY(double scroll READ scroll NOTIFY scrollChanged)
-    Q_PROPERTY(bool scrolls READ scrolls NOTIFY scrollsChanged)
 
 public:
     using QObject::QObject;
 
     bool windowed() const { return m_windowed; }
-    double scroll() const { return m_scroll; }
-    bool scrolls() const { return m_scrolls; }
+    double scroll() const { return m_shift; }
 
     void setField(QQuickItem *field);
     void setInput(QQuickItem *input);
@@ -49,7 +46,6 @@ public:
 signals:
     void windowedChanged();
     void scrollChanged();
-    void scrollsChanged();
 
 private slots:
     void fieldChanged();
@@ -67,12 +63,13 @@ private:
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
     void tellSelection();
-    void move(int cursor, bool wasGood);
+    void move(int cursor, qsizetype kept);
     void showPiece();
     /// A place of the whole text in the input, and back.
     int toInput(qsizetype place) const;
     qsizetype fromInput(int position) const;
-    double lineX(int place) const;
+    double lineWidth() const;
+    double along(int place) const;
     double viewWidth() const;
     void scrollToCursor();
     void pull();
@@ -91,8 +88,10 @@ private:
     TextWindow m_window{this};
     bool m_isComplete = false;
     bool m_windowed = false;
+    // The scroll along the line from where it starts, from the window's start.
     double m_scroll = 0;
-    bool m_scrolls = true;
+    double m_shift = 0;
+    bool m_rightToLeft = false;
     // The direction mark before the window in the input, if any.
     int m_mark = 0;
     bool m_moving = false;

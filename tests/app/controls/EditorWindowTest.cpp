@@ -232,10 +232,52 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
+        Case{"UndoAfterDeletingAWordOverASelectionBringsTheSelectionBack", Kind::Line, field,
+             prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(10, [&] { twin.key(Qt::Key_Left); });
+                 repeat(4, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"DeletingAWordInsideASelectionEndsAsQtsOwn", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(20, [&] { twin.key(Qt::Key_Left); });
+                 repeat(12, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.type("x");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"ALongRightToLeftFieldScrollsAsQtsOwnAsItGrows", Kind::Line, {1000, 40},
+             QString("שלום עולם sales מכירות 1,250.75 לקוח order ").repeated(1'200),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.click({766, 20});
+                 twin.type("hy");
+                 twin.click({315, 20}, Qt::ShiftModifier);
+             }},
+        Case{"ALetterOutsideTheBasicPlaneFirstMakesAFieldReadLeftToRight", Kind::Line, field,
+             "🎉 שלום " + prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Left, Qt::ControlModifier);
+                 twin.type("x");
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
                  twin.click({100, 20});
+             }},
+        Case{"DraggingAfterUndoingACutOfAllOfALongFieldSelectsWhatItPasses", Kind::Line, field,
+             prose(50'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Home, Qt::ShiftModifier);
+                 twin.key(Qt::Key_X, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.drag({336, 12}, {417, 34});
              }},
         Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field, prose(40'000).replace('\n', ' '),
              [](EditorTwin &twin) {

@@ -284,7 +284,11 @@ QString differenceOf(const QString &ours, const QString &theirs)
 
 QString selectionOf(const State &state)
 {
-    return QString("cursor %1, selection %2-%3").arg(state.cursor).arg(state.selectionStart).arg(state.selectionEnd);
+    return QString("cursor %1, selection %2-%3 of %4")
+        .arg(state.cursor)
+        .arg(state.selectionStart)
+        .arg(state.selectionEnd)
+        .arg(state.text.size());
 }
 
 std::optional<Failure> compare(const State &ours, const State &theirs, int step)
@@ -354,7 +358,7 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
                 return Failure{Failure::Undo, index,
                                "it made a text it never had: " + differenceOf(mine.text, theirs.text)};
             if (m_options.trace)
-                std::printf("(the reference takes the editor's text)\n");
+                std::printf("(the reference, at %s, takes the editor's text)\n", qPrintable(selectionOf(theirs)));
             reference.takeOn(mine);
             reference.showFrom(ours.viewTop());
             if (reference.canUndo())
