@@ -292,6 +292,13 @@ void LineWindow::pull()
     if (m_mark > 0 && !shown.isEmpty() && shown.front().category() == QChar::Other_Format)
         shown.remove(0, m_mark);
     const TextChange change = m_window.edit(shown);
+    const bool edits = !change.removed.isEmpty() || !change.inserted.isEmpty();
+    // The input edits by itself only as Delete does, or an input method.
+    const bool deletes = edits && change.inserted.isEmpty();
+    if (deletes && !std::exchange(m_deletes, true))
+        part();
+    else if (edits && !deletes)
+        endDeleting();
     m_moving = true;
     if (!change.removed.isEmpty()) {
         QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, int(change.at)),
@@ -303,6 +310,11 @@ void LineWindow::pull()
     const int anchor = anchorOf(m_input);
     const int fieldAnchor = anchorOf(m_field);
     const bool keepsAnchor = !m_window.holds(fieldAnchor) && anchor != cursor && anchor == toInput(fieldAnchor);
+    if (fromInput(cursor) != intOf(m_field, "cursorPosition")) {
+        // As the field's own moves, which end its Undo step.
+        m_field->setProperty("cursorPosition", int(fromInput(cursor)));
+        m_deletes = false;
+    }
     if (std::exchange(m_selectsAll, false))
         QMetaObject::invokeMethod(m_field, "selectAll");
     else
@@ -313,8 +325,29 @@ void LineWindow::pull()
         show();
     else
         scrollToCursor();
-    if (!change.removed.isEmpty() || !change.inserted.isEmpty())
+    if (edits)
         QMetaObject::invokeMethod(m_field, "textEdited");
+}
+
+/// Ends the field's Undo step, as a move of its cursor does, the only way that it has to be told.
+void LineWindow::part()
+{
+    if (fieldText().isEmpty())
+        return;
+    const int cursor = intOf(m_field, "cursorPosition");
+    const int anchor = anchorOf(m_field);
+    m_moving = true;
+    m_field->setProperty("cursorPosition", cursor > 0 ? cursor - 1 : cursor + 1);
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, cursor));
+    m_moving = false;
+}
+
+/// The field's Delete is a step of its own in its Undo, which goes on while Delete does. The input's, made in the
+/// field by its remove, is a step of another kind, which the field would join to the next change or the last.
+void LineWindow::endDeleting()
+{
+    if (std::exchange(m_deletes, false))
+        part();
 }
 
 /// A press soon after a double click, near it, selects all, as the field's own third click does; the input's selects
@@ -415,6 +448,7 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
     }
     // The field's cursor is moved as by its own click, which parts the paste from the edit before it in its Undo.
     const int at = int(fromInput(intOf(m_input, "cursorPosition")));
+    endDeleting();
     m_moving = true;
     m_field->setProperty("cursorPosition", at);
     // The field's insert puts even nothing in its Undo.
@@ -444,6 +478,9 @@ void LineWindow::deleteToWord(bool backwards)
     m_moving = false;
     if (reached == cursor && anchor == cursor)
         return;
+    // The field's own moves its cursor there first, which ends its Undo step.
+    if (reached != cursor)
+        part();
     if (anchor == cursor) {
         // The field's remove keeps the cursor from before, which its Undo brings back, as after its own.
         QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, std::min(cursor, reached)),
@@ -469,6 +506,8 @@ bool LineWindow::press(QKeyEvent *key)
         return false;
     const int start = intOf(m_field, "selectionStart");
     const int end = intOf(m_field, "selectionEnd");
+    if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut)))
+        endDeleting();
     // The field gives nothing to the clipboard while it shows nothing.
     if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
         const bool cuts = key->matches(QKeySequence::Cut) && !isReadOnly();

@@ -73,6 +73,8 @@ private:
     double viewWidth() const;
     void scrollToCursor();
     void pull();
+    void part();
+    void endDeleting();
     void pullLater();
     bool press(QKeyEvent *key);
     void deleteToWord(bool backwards);
@@ -95,6 +97,8 @@ private:
     // The direction mark before the window in the input, if any.
     int m_mark = 0;
     bool m_moving = false;
+    // Whether the field's last change was the input's Delete.
+    bool m_deletes = false;
     bool m_isPressed = false;
     bool m_isPulling = false;
     QElapsedTimer m_doubleClick;

@@ -265,6 +265,39 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Left, Qt::ControlModifier);
                  twin.type("x");
              }},
+        Case{"UndoAfterBackspaceAndDeleteInALongFieldTakesBackOnlyTheDelete", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(10, [&] { twin.key(Qt::Key_Right); });
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterBackspaceAndCuttingNothingInALongFieldTakesBackOnlyTheCut", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(10, [&] { twin.key(Qt::Key_Right); });
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_X, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoTakesBackARunOfDeletesInALongFieldAndNotTheTypingBefore", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(10, [&] { twin.key(Qt::Key_Right); });
+                 twin.type("ab");
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterAClickInALongFieldTakesBackOnlyWhatWasTypedAfterIt", Kind::Line, field, prose(30'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.type("ab");
+                 twin.click({200, 20});
+                 twin.type("cd");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
