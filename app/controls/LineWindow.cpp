@@ -255,7 +255,8 @@ void LineWindow::move(int cursor, qsizetype kept)
         m_scroll += along(startBefore - start) - along(0);
     } else if (!inOld) {
         const double at = along(m_window.inWindow(cursor));
-        const bool onwards = cursor > endBefore || !wasGood;
+        // A cursor before both the window and the change went back; where one after the change stood is not known.
+        const bool onwards = cursor > endBefore || (!wasGood && (cursor >= startBefore || cursor > kept));
         m_scroll = onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
     }
 }
@@ -273,6 +274,9 @@ void LineWindow::scrollToCursor()
     const double used = m_window.atEnd() ? std::max(lineWidth(), at) : std::numeric_limits<double>::infinity();
     const bool fits = m_window.start() == 0 && m_window.atEnd() && used <= viewWidth();
     m_scroll = fits ? 0 : scrolledTo(m_scroll, at, viewWidth(), used, m_rightToLeft);
+    // The whole line never scrolls back past its start.
+    if (m_window.start() == 0)
+        m_scroll = std::max(m_scroll, 0.0);
     // The input's line moves by its left end.
     m_shift = fits || !m_rightToLeft ? m_scroll : lineWidth() - viewWidth() - m_scroll;
     // Told each time, since a moved window changes the scroll without telling it.

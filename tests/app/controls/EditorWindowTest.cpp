@@ -298,6 +298,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.type("cd");
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
+        Case{"AnUndoThatTakesTheCursorBackToTheStartOfALongFieldShowsTheStart", Kind::Line, field,
+             prose(34'000).replace('\n', ' '),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.key(Qt::Key_Right);
+                 twin.type("cy");
+                 twin.key(Qt::Key_End, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.click({90, 20});
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});

@@ -6,12 +6,15 @@
 #include "tests/support/app/ShownSelection.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QStyleHints>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -330,8 +333,19 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
     QSet<QString> seen{ours.state().text};
     // Until a text is long, the editor must be the plain control, Undo included.
     bool wasLong = subject.text.size() > TextWindow::longest;
+    // Qt's control takes a press soon after a double click, by the clock, for a third click: only the step right after
+    // one is meant so, and before any later press the time runs out.
+    const int doubleClickInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QElapsedTimer sinceDoubleClick;
+    int doubleClicked = -1;
     for (int index = 0; index < int(steps.size()); ++index) {
         const Step &step = steps[size_t(index)];
+        const bool presses = step.kind == Step::Click || step.kind == Step::DoubleClick || step.kind == Step::Drag
+                             || step.kind == Step::MiddleClick;
+        if (presses && doubleClicked >= 0 && index > doubleClicked + 1
+            && !sinceDoubleClick.hasExpired(doubleClickInterval)) {
+            QThread::msleep(ulong(doubleClickInterval - sinceDoubleClick.elapsed() + 10));
+        }
         ours.enter();
         ours.moves = 0;
         TimedApplication::takeLongest();
@@ -341,6 +355,10 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         reference.enter();
         reference.play(step);
         reference.leave();
+        if (step.kind == Step::DoubleClick) {
+            doubleClicked = index;
+            sinceDoubleClick.start();
+        }
 
         const State mine = ours.state();
         State theirs = reference.state();
