@@ -125,6 +125,9 @@ void AreaWindow::show(const View &before, Showing showing)
     const double away = before.top < m_cursor ? 0 : flickableNumber("contentHeight");
     if (showing == Showing::Revealing)
         setContentY(keepsView ? kept : away);
+    // The area's own Undo brings into view where its cursor was carried, and then where the cursor goes.
+    if (const auto passing = std::exchange(m_passing, std::nullopt); passing && m_window.holds(*passing))
+        m_area->setProperty("cursorPosition", m_window.inWindow(*passing));
     select(anchor, cursor);
     if (showing == Showing::Kept)
         setContentY(kept);
@@ -230,12 +233,18 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
 {
     if (records)
         m_history.record(change);
-    const View before = view();
+    View before = view();
+    // The view stays where it was as text changes above it, as the area's own does: so far below the window's start,
+    // which starts a line, as long as the window then holds that place.
+    const qsizetype start = m_window.start();
+    const View fromStart{start, m_flickable ? flickableNumber("contentY") - lineTop(0) : 0};
     m_window.change(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
     if (aim == Aim::Anew)
         m_aim.reset();
     m_window.centreOn(m_cursor);
+    if (change.at >= start && change.at < before.top && m_window.holds(start))
+        before = fromStart;
     show(before, Showing::Revealing);
     emit edited(text());
 }
@@ -263,7 +272,10 @@ bool AreaWindow::takeBack(bool undoes)
     }
     if (!holdsWhole() || m_window.text() == m_base) {
         if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
-            change(undoes ? reversed(*step) : *step, false);
+            const TextChange taken = undoes ? reversed(*step) : *step;
+            if (m_cursor > taken.at + taken.removed.size())
+                m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
+            change(taken, false);
             return true;
         }
     }
@@ -502,8 +514,13 @@ bool AreaWindow::pasteFromSelection(QMouseEvent *release)
     const QPointF point = m_area->mapFromScene(release->scenePosition());
     QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, point.x()),
                               Q_ARG(double, point.y()));
-    setSelection(m_window.start() + place, m_window.start() + place);
-    replaceSelection(pasted);
+    // The view follows the cursor only to the end of what is pasted, as the area's own paste lets it.
+    if (pasted.isEmpty()) {
+        setSelection(m_window.start() + place, m_window.start() + place);
+    } else {
+        m_cursor = m_anchor = m_window.start() + place;
+        replaceSelection(pasted);
+    }
     release->accept();
     return true;
 }

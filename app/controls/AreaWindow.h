@@ -143,6 +143,8 @@ private:
     bool m_deletes = false;
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
+    // Where an Undo or Redo carries the cursor on its way, for the view to pass.
+    std::optional<qsizetype> m_passing;
     bool m_isFollowing = false;
     bool m_isOffering = false;
     bool m_isFollowingView = false;

@@ -308,6 +308,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.click({90, 20});
              }},
+        Case{"UndoInALongNoteShowsWhatQtsOwnShows", Kind::Area, {480, 75}, prose(46'000),
+             [](EditorTwin &twin) {
+                 repeat(2, [&] { twin.key(Qt::Key_Down); });
+                 repeat(4, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Return);
+                 repeat(2, [&] { twin.key(Qt::Key_Down); });
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.click({116, 29});
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
