@@ -163,27 +163,11 @@ static bool types(const QKeyEvent *key)
            || (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
-/// As the area finds its text's direction: by the first letter that has one.
-static Qt::LayoutDirection directionOf(QStringView text)
+/// As the area finds its text's direction, or else from the input method.
+static Qt::LayoutDirection areaDirectionOf(QStringView text)
 {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        char32_t character = text[at].unicode();
-        if (QChar::isHighSurrogate(character) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            character = QChar::surrogateToUcs4(text[at], text[at + 1]);
-            ++at;
-        }
-        switch (QChar::direction(character)) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-            return Qt::RightToLeft;
-        default:
-            break;
-        }
-    }
-    return QGuiApplication::inputMethod()->inputDirection();
+    const Qt::LayoutDirection direction = directionOf(text);
+    return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
 }
 
 /// The area lays out its lines in the direction of its text's first letter that has one, which for a window must be
@@ -195,9 +179,9 @@ void AreaWindow::directAsWhole()
     if (holdsWhole() || !document)
         return;
     QTextDocument *text = document->textDocument();
-    const Qt::LayoutDirection direction = directionOf(m_window.text());
+    const Qt::LayoutDirection direction = areaDirectionOf(m_window.text());
     const Qt::LayoutDirection given = text->firstBlock().blockFormat().layoutDirection();
-    if (given == direction || (given == Qt::LayoutDirectionAuto && directionOf(m_window.piece()) == direction))
+    if (given == direction || (given == Qt::LayoutDirectionAuto && areaDirectionOf(m_window.piece()) == direction))
         return;
     QTextCursor paragraphs(text);
     paragraphs.select(QTextCursor::Document);
@@ -610,13 +594,15 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
     if (m_window.holds(m_anchor))
         return false;
     // The selection reaches past the window.
-    const bool deletes = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-    if (deletes || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord)) {
+    if (isDeletion(key) || key->matches(QKeySequence::DeleteStartOfWord)
+        || key->matches(QKeySequence::DeleteEndOfWord)) {
         if (!isReadOnly())
             replaceSelection({}, isDeletion(key) ? Aim::Kept : Aim::Anew);
         return true;
     }
-    const bool breaksLine = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Return with another modifier than Shift breaks nothing in the area.
+    const bool breaksLine =
+        key->matches(QKeySequence::InsertParagraphSeparator) || key->matches(QKeySequence::InsertLineSeparator);
     if (breaksLine || types(key)) {
         if (!isReadOnly())
             replaceSelection(breaksLine ? QStringLiteral("\n") : key->text());
@@ -625,7 +611,7 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
     // Left and Right end a selection at the end they point to, which may lie past the window.
     const bool left = key->matches(QKeySequence::MoveToPreviousChar);
     if (left || key->matches(QKeySequence::MoveToNextChar)) {
-        const bool backwards = left != (directionOf(m_window.text()) == Qt::RightToLeft);
+        const bool backwards = left != (areaDirectionOf(m_window.text()) == Qt::RightToLeft);
         const qsizetype end = backwards ? selectionStart() : selectionEnd();
         if (!m_window.holds(end)) {
             setSelection(end, end);

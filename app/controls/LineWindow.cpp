@@ -32,27 +32,6 @@ bool movesByLayout(const QKeyEvent *key, bool hasSelection)
     return std::ranges::any_of(anyway, matches) || (!hasSelection && std::ranges::any_of(withoutSelection, matches));
 }
 
-/// The direction that a field takes from its text: that of its first character that has one, read as the field reads
-/// it, one unit at a time, so that a letter outside the basic plane counts as left to right, and only up to a null.
-bool readsRightToLeft(QStringView text)
-{
-    for (const QChar unit : text) {
-        if (unit.isNull())
-            return false;
-        switch (unit.direction()) {
-        case QChar::DirL:
-            return false;
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
 /// The field's rule for how far a line that does not fit scrolls, from where it was scrolled, along the line from
 /// where it starts: just far enough to show the cursor, and no further than the line's far end needs. The field
 /// measures a line that reads right to left from its far end, so that a cursor on the edge of the view counts as
@@ -202,8 +181,8 @@ void LineWindow::show()
 /// a mark of that direction goes before a window whose first letter goes the other way.
 void LineWindow::showPiece()
 {
-    m_rightToLeft = readsRightToLeft(fieldText());
-    m_mark = readsRightToLeft(m_window.piece()) != m_rightToLeft ? 1 : 0;
+    m_rightToLeft = directionOf(fieldText()) == Qt::RightToLeft;
+    m_mark = (directionOf(m_window.piece()) == Qt::RightToLeft) != m_rightToLeft ? 1 : 0;
     const QChar mark = m_rightToLeft ? QChar(0x200F) : QChar(0x200E);
     m_input->setProperty("text", m_mark > 0 ? mark + m_window.piece() : m_window.piece());
 }

@@ -74,6 +74,25 @@ QString asAreaReadsIt(QString text)
     return text;
 }
 
+Qt::LayoutDirection directionOf(QStringView text)
+{
+    for (const QChar unit : text) {
+        if (unit.isNull())
+            break;
+        switch (unit.direction()) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LayoutDirectionAuto;
+}
+
 int TextWindow::inWindow(qsizetype place) const
 {
     return int(std::clamp<qsizetype>(place, m_start, end()) - m_start);

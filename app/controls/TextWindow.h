@@ -79,4 +79,8 @@ TextChange changeBetween(QStringView before, QStringView after);
 /// Line ends and the characters that a multi-line editor reads back otherwise, as it reads them back.
 QString asAreaReadsIt(QString text);
 
+/// The direction that Qt's editors take from a text: that of its first character that has one, read a unit at a time,
+/// so that a letter outside the basic plane counts as left to right, and only up to a null. None if it has none.
+Qt::LayoutDirection directionOf(QStringView text);
+
 } // namespace zavo

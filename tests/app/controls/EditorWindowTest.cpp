@@ -317,6 +317,25 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.click({116, 29});
              }},
+        Case{"KeysThatTheAreaTakesForNothingLeaveALongSelectionAlone", Kind::Area, note, prose(45'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Return, Qt::ControlModifier);
+                 twin.key(Qt::Key_Enter, Qt::AltModifier);
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_Delete, Qt::AltModifier);
+             }},
+        Case{"ShiftReturnOverALongSelectionBreaksTheLine", Kind::Area, note, prose(45'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Return, Qt::ShiftModifier);
+             }},
+        Case{"ALetterOutsideTheBasicPlaneFirstMakesANoteReadLeftToRight", Kind::Area, note,
+             "😅📈 שלום עולם, " + prose(32'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});

@@ -55,6 +55,25 @@ TEST(TextWindowTest, ReadsLineEndsAsTheAreaDoes)
     EXPECT_EQ(asAreaReadsIt(QString::fromUtf16(u"a\r\nb\rc\u2028d\u2029e\u00A0f")), "a\nb\nc\nd\ne f");
 }
 
+/// As Qt's editors read it, which the layer's windows must follow.
+TEST(TextWindowTest, ReadsADirectionAsQtsEditorsDo)
+{
+    const struct
+    {
+        const char16_t *text;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {u"1, \u05E9\u05DC\u05D5\u05DD abc", Qt::RightToLeft},
+        {u"\U0001F600 \u05E9\u05DC\u05D5\u05DD", Qt::LeftToRight},
+        {u"\u0661 abc", Qt::RightToLeft},
+        {u"12, 34", Qt::LayoutDirectionAuto},
+    };
+    for (const auto &given : cases)
+        EXPECT_EQ(directionOf(QString::fromUtf16(given.text)), given.direction)
+            << QString::fromUtf16(given.text).toStdString();
+    EXPECT_EQ(directionOf(QString(u'\0') + QString::fromUtf16(u"\u05E9")), Qt::LayoutDirectionAuto);
+}
+
 TEST(TextHistoryTest, TakesBackChangesInTurnAndTypingTogether)
 {
     TextHistory history;
