@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyleHints>
 #include <QTest>
@@ -104,6 +105,7 @@ public:
     }
 
     bool canUndo() const { return m_subject->property("canUndo").toBool(); }
+    const QWindow *window() const { return m_window.get(); }
 
     /// Where the view stands, for a trace.
     QString view() const
@@ -326,6 +328,9 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
 {
     Side ours(m_engine, subject, m_options.selfCheck);
     Side reference(m_engine, subject, true);
+    // Qt's control draws its whole line late, in the editor's turn, which times nothing of the editor's.
+    TimedApplication::ignore(reference.window());
+    const auto timesAll = qScopeGuard([] { TimedApplication::ignore(nullptr); });
     warnings.clear();
     if (auto failure = compare(ours.state(), reference.state(), -1))
         return failure;

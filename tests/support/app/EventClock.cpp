@@ -1,7 +1,10 @@
 #include "tests/support/app/EventClock.h"
 
 #include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QThread>
+#include <QWindow>
 
 #include <utility>
 
@@ -11,6 +14,11 @@ bool TimedApplication::notify(QObject *receiver, QEvent *event)
 {
     if (QThread::currentThread() != thread() || s_depth > 0)
         return QGuiApplication::notify(receiver, event);
+    if (s_ignored) {
+        const auto *item = qobject_cast<const QQuickItem *>(receiver);
+        if (receiver == s_ignored || (item && item->window() == s_ignored))
+            return QGuiApplication::notify(receiver, event);
+    }
 
     QElapsedTimer timer;
     timer.start();
