@@ -589,6 +589,11 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
             offerSelection();
         return true;
     }
+    // Left and Right end a selection, and Up and Down then aim from where it ended, as the area's own cursor does
+    // even where it stays.
+    if (m_cursor != m_anchor
+        && (key->matches(QKeySequence::MoveToNextChar) || key->matches(QKeySequence::MoveToPreviousChar)))
+        m_aim.reset();
     if (moveLine(key))
         return true;
     if (m_window.holds(m_anchor))

@@ -181,8 +181,9 @@ void LineWindow::show()
 /// a mark of that direction goes before a window whose first letter goes the other way.
 void LineWindow::showPiece()
 {
-    m_rightToLeft = directionOf(fieldText()) == Qt::RightToLeft;
-    m_mark = (directionOf(m_window.piece()) == Qt::RightToLeft) != m_rightToLeft ? 1 : 0;
+    const Qt::LayoutDirection whole = directionOf(fieldText());
+    m_rightToLeft = whole == Qt::RightToLeft;
+    m_mark = whole != Qt::LayoutDirectionAuto && directionOf(m_window.piece()) != whole ? 1 : 0;
     const QChar mark = m_rightToLeft ? QChar(0x200F) : QChar(0x200E);
     m_input->setProperty("text", m_mark > 0 ? mark + m_window.piece() : m_window.piece());
 }
@@ -310,6 +311,11 @@ void LineWindow::pull()
         scrollToCursor();
     if (edits)
         QMetaObject::invokeMethod(m_field, "textEdited");
+    // The input offers its part of a selection as the X selection as the button goes up; the field's own offers all.
+    if (std::exchange(m_offersSelection, false) && QGuiApplication::clipboard()->supportsSelection()) {
+        if (const QString selected = m_field->property("selectedText").toString(); !selected.isEmpty())
+            QGuiApplication::clipboard()->setText(selected, QClipboard::Selection);
+    }
 }
 
 /// Ends the field's Undo step, as a move of its cursor does, the only way that it has to be told.
@@ -370,6 +376,7 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
             m_isPressed = false;
             if (pasteFromSelection(static_cast<QMouseEvent *>(event)))
                 return true;
+            m_offersSelection = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
             break;
         case QEvent::UngrabMouse:
             m_isPressed = false;

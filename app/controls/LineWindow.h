@@ -105,6 +105,8 @@ private:
     QPointF m_doubleClickAt;
     // Until the press that selects all is pulled.
     bool m_selectsAll = false;
+    // Until the release of the left button is pulled.
+    bool m_offersSelection = false;
 };
 
 } // namespace zavo

@@ -336,6 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
              }},
+        Case{"UpAfterRightEndsASelectionAimsWhereItEnded", Kind::Area, note,
+             "customer sales alder finch espresso\nab\n" + prose(55'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Down, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Right);
+                 twin.key(Qt::Key_Up);
+                 twin.type("x");
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
