@@ -466,6 +466,8 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     if (hasEdge && std::abs(lineTop(up ? 0 : int(m_window.piece().size())) - line.top()) < 0.5) {
         if (selects && !up) {
             setSelection(m_window.text().size(), m_anchor);
+            // Up and Down then aim from the end, as after the area's own move there.
+            m_aim.reset();
             offerSelection();
         }
         return true;
@@ -590,9 +592,10 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
         return true;
     }
     // Left and Right end a selection, and Up and Down then aim from where it ended, as the area's own cursor does
-    // even where it stays.
-    if (m_cursor != m_anchor
-        && (key->matches(QKeySequence::MoveToNextChar) || key->matches(QKeySequence::MoveToPreviousChar)))
+    // even where it stays; so do Ctrl+Backspace and Ctrl+Delete, which it makes through its own cursor.
+    if ((m_cursor != m_anchor
+         && (key->matches(QKeySequence::MoveToNextChar) || key->matches(QKeySequence::MoveToPreviousChar)))
+        || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord))
         m_aim.reset();
     if (moveLine(key))
         return true;

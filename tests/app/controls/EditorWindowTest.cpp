@@ -345,6 +345,23 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
+             "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Down);
+                 twin.key(Qt::Key_Delete, Qt::ControlModifier);
+                 twin.key(Qt::Key_Up);
+                 twin.type("x");
+             }},
+        Case{"ShiftUpAfterShiftDownOnTheLastLineAimsFromTheEnd", Kind::Area, note, prose(38'000) + "\nab",
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Up);
+                 twin.key(Qt::Key_End);
+                 repeat(2, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Up, Qt::ShiftModifier);
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
