@@ -334,8 +334,9 @@ void AreaWindow::takeAreaSelection()
     const int start = areaInt("selectionStart");
     const int anchor = cursor == start ? areaInt("selectionEnd") : start;
     if (isParked() && !m_isPressed) {
-        // The area drops its selection as it loses the focus; the cursor stays where it was.
-        if (anchor == cursor)
+        // The area drops its selection as it loses the focus; the cursor stays where it was. While it keeps the
+        // focus, it holds nothing of a selection about a parked cursor.
+        if (anchor == cursor && !m_area->hasActiveFocus())
             m_anchor = m_cursor;
     } else {
         // A selection whose anchor lies past the window keeps it, as long as the area's selection starts there.

@@ -362,6 +362,15 @@ INSTANTIATE_TEST_SUITE_P(
                  repeat(2, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
                  twin.key(Qt::Key_Up, Qt::ShiftModifier);
              }},
+        Case{"PastingAfterScrollingAwayReplacesTheSelection", Kind::Area, {1000, 75}, prose(40'000),
+             [](EditorTwin &twin) {
+                 repeat(3, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+                 // Until the window has left the selection behind.
+                 repeat(10, [&] { twin.scroll(3'000); });
+                 // As a keyboard gives it, alone before the letter.
+                 twin.key(Qt::Key_Control);
+                 paste(twin, "pasted");
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
