@@ -27,6 +27,12 @@ QString prose(qsizetype length, const QString &lineEnd = "\n")
     return text.first(length);
 }
 
+/// The same, as one line for a field.
+QString oneLine(qsizetype length)
+{
+    return prose(length).replace('\n', ' ');
+}
+
 void paste(EditorTwin &twin, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -74,6 +80,18 @@ void repeat(int times, const std::function<void()> &step)
         step();
 }
 
+/// Backspace in a long field, then a key whose change Undo must take back alone.
+std::function<void(EditorTwin &)> backspaceThen(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    return [key, modifiers](EditorTwin &twin) {
+        twin.key(Qt::Key_Home);
+        repeat(10, [&] { twin.key(Qt::Key_Right); });
+        twin.key(Qt::Key_Backspace);
+        twin.key(key, modifiers);
+        twin.key(Qt::Key_Z, Qt::ControlModifier);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, EditorWindowTest,
     testing::Values(
@@ -101,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.key(Qt::Key_Y, Qt::ControlModifier);
              }},
-        Case{"TypingOverAllOfALongFieldIsTakenBack", Kind::Line, field, prose(30'000).replace('\n', ' '),
+        Case{"TypingOverAllOfALongFieldIsTakenBack", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  twin.type("Q");
@@ -125,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.leaveAndReturn();
                  twin.type("Z");
              }},
-        Case{"LeavingAFieldEndsTheSelectionOfAll", Kind::Line, field, prose(25'000).replace('\n', ' '),
+        Case{"LeavingAFieldEndsTheSelectionOfAll", Kind::Line, field, oneLine(25'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  twin.leaveAndReturn();
@@ -214,26 +232,26 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  twin.click({200, 60});
              }},
-        Case{"DeletingAWordOverASelectionTakesTheWholeWord", Kind::Line, field, prose(30'000).replace('\n', ' '),
+        Case{"DeletingAWordOverASelectionTakesTheWholeWord", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
                  repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
              }},
         Case{"DeletingAWordOverAllOfALongFieldKeepsWhatTheCursorPasses", Kind::Line, field,
-             prose(30'000).replace('\n', ' '),
+             oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
              }},
-        Case{"UndoAfterDeletingAWordInALongFieldEndsAsQtsOwn", Kind::Line, field, prose(30'000).replace('\n', ' '),
+        Case{"UndoAfterDeletingAWordInALongFieldEndsAsQtsOwn", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
         Case{"UndoAfterDeletingAWordOverASelectionBringsTheSelectionBack", Kind::Line, field,
-             prose(30'000).replace('\n', ' '),
+             oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
                  repeat(10, [&] { twin.key(Qt::Key_Left); });
@@ -241,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
-        Case{"DeletingAWordInsideASelectionEndsAsQtsOwn", Kind::Line, field, prose(30'000).replace('\n', ' '),
+        Case{"DeletingAWordInsideASelectionEndsAsQtsOwn", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
                  repeat(20, [&] { twin.key(Qt::Key_Left); });
@@ -259,29 +277,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.click({315, 20}, Qt::ShiftModifier);
              }},
         Case{"ALetterOutsideTheBasicPlaneFirstMakesAFieldReadLeftToRight", Kind::Line, field,
-             "🎉 שלום " + prose(30'000).replace('\n', ' '),
+             "🎉 שלום " + oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
                  twin.key(Qt::Key_Left, Qt::ControlModifier);
                  twin.type("x");
              }},
-        Case{"UndoAfterBackspaceAndDeleteInALongFieldTakesBackOnlyTheDelete", Kind::Line, field, prose(30'000).replace('\n', ' '),
-             [](EditorTwin &twin) {
-                 twin.key(Qt::Key_Home);
-                 repeat(10, [&] { twin.key(Qt::Key_Right); });
-                 twin.key(Qt::Key_Backspace);
-                 twin.key(Qt::Key_Delete);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-             }},
-        Case{"UndoAfterBackspaceAndCuttingNothingInALongFieldTakesBackOnlyTheCut", Kind::Line, field, prose(30'000).replace('\n', ' '),
-             [](EditorTwin &twin) {
-                 twin.key(Qt::Key_Home);
-                 repeat(10, [&] { twin.key(Qt::Key_Right); });
-                 twin.key(Qt::Key_Backspace);
-                 twin.key(Qt::Key_X, Qt::ControlModifier);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-             }},
-        Case{"UndoTakesBackARunOfDeletesInALongFieldAndNotTheTypingBefore", Kind::Line, field, prose(30'000).replace('\n', ' '),
+        Case{"UndoAfterBackspaceAndDeleteInALongFieldTakesBackOnlyTheDelete", Kind::Line, field, oneLine(30'000),
+             backspaceThen(Qt::Key_Delete, Qt::NoModifier)},
+        Case{"UndoAfterBackspaceAndCuttingNothingInALongFieldTakesBackOnlyTheCut", Kind::Line, field, oneLine(30'000),
+             backspaceThen(Qt::Key_X, Qt::ControlModifier)},
+        Case{"UndoTakesBackARunOfDeletesInALongFieldAndNotTheTypingBefore", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
                  repeat(10, [&] { twin.key(Qt::Key_Right); });
@@ -290,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Delete);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
-        Case{"UndoAfterAClickInALongFieldTakesBackOnlyWhatWasTypedAfterIt", Kind::Line, field, prose(30'000).replace('\n', ' '),
+        Case{"UndoAfterAClickInALongFieldTakesBackOnlyWhatWasTypedAfterIt", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
                  twin.type("ab");
@@ -299,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
         Case{"AnUndoThatTakesTheCursorBackToTheStartOfALongFieldShowsTheStart", Kind::Line, field,
-             prose(34'000).replace('\n', ' '),
+             oneLine(34'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
                  twin.key(Qt::Key_Right);
@@ -371,13 +377,13 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Control);
                  paste(twin, "pasted");
              }},
-        Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, prose(30'000).replace('\n', ' '),
+        Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
                  twin.click({100, 20});
              }},
         Case{"DraggingAfterUndoingACutOfAllOfALongFieldSelectsWhatItPasses", Kind::Line, field,
-             prose(50'000).replace('\n', ' '),
+             oneLine(50'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
                  twin.key(Qt::Key_Home, Qt::ShiftModifier);
@@ -385,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.drag({336, 12}, {417, 34});
              }},
-        Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field, prose(40'000).replace('\n', ' '),
+        Case{"SelectingToTheEndOfALongFieldKeepsTheSelection", Kind::Line, field, oneLine(40'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
                  twin.key(Qt::Key_Right, Qt::ShiftModifier);
