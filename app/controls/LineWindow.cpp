@@ -56,6 +56,7 @@ void LineWindow::setField(QQuickItem *field)
                                 SIGNAL(selectionEndChanged())})
         connect(field, changed, this, SLOT(fieldChanged()));
     connect(field, SIGNAL(cursorVisibleChanged(bool)), this, SLOT(hideFieldsCursor()));
+    connect(field, SIGNAL(selectedTextChanged()), this, SLOT(fieldToldSelection()));
     field->installEventFilter(this);
 }
 
@@ -139,13 +140,22 @@ void LineWindow::fieldChanged()
     show();
 }
 
+/// The field tells its selection each time it says that its selected text changed.
+void LineWindow::fieldToldSelection()
+{
+    if (!m_moving)
+        m_untold = false;
+}
+
 /// After its Undo the field can hold a selection that it does not tell, which typing would still replace: it is told
 /// again, so that the input shows it and Copy takes it.
 void LineWindow::tellSelection()
 {
     const QString selected = m_field->property("selectedText").toString();
-    if (selected.isEmpty() || intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart") == selected.size())
+    const int told = intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart");
+    if (selected.isEmpty() || told == selected.size())
         return;
+    m_untold = told == 0;
     const int cursor = intOf(m_field, "cursorPosition");
     const int size = int(selected.size());
     const bool isBefore = QStringView(fieldText()).mid(cursor, size) == selected;
@@ -490,10 +500,24 @@ void LineWindow::deleteToWord(bool backwards)
     QMetaObject::invokeMethod(m_field, "textEdited");
 }
 
+/// The field ignores Left and Right that would go off its end while it tells no selection, which after its Undo it
+/// can hold all the same.
+bool LineWindow::goesOffEnd(const QKeyEvent *key) const
+{
+    if (!m_untold || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right))
+        return false;
+    const int cursor = intOf(m_field, "cursorPosition");
+    return (key->key() == Qt::Key_Right) != m_rightToLeft ? cursor == fieldText().size() : cursor == 0;
+}
+
 bool LineWindow::press(QKeyEvent *key)
 {
     if (isFieldsOwn(key))
         return false;
+    if (goesOffEnd(key)) {
+        key->ignore();
+        return true;
+    }
     const int start = intOf(m_field, "selectionStart");
     const int end = intOf(m_field, "selectionEnd");
     if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut)))

@@ -50,6 +50,7 @@ signals:
 private slots:
     void fieldChanged();
     void hideFieldsCursor();
+    void fieldToldSelection();
 
 private:
     bool isReady() const { return m_isComplete && m_field && m_input; }
@@ -76,6 +77,7 @@ private:
     void part();
     void endDeleting();
     void pullLater();
+    bool goesOffEnd(const QKeyEvent *key) const;
     bool press(QKeyEvent *key);
     void deleteToWord(bool backwards);
     bool pressShort(const QEvent *event);
@@ -105,6 +107,8 @@ private:
     QPointF m_doubleClickAt;
     // Until the press that selects all is pulled.
     bool m_selectsAll = false;
+    // While the field holds a selection that it told only when the layer had it do so.
+    bool m_untold = false;
     // Until the release of the left button is pulled.
     bool m_offersSelection = false;
 };

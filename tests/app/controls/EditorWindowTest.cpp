@@ -250,6 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
+        Case{"AWordMoveOffTheEndAfterUndoingTypingOverAllOfALongFieldKeepsTheSelection", Kind::Line, field,
+             oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("qw");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Right, Qt::ControlModifier);
+             }},
         Case{"UndoAfterDeletingAWordOverASelectionBringsTheSelectionBack", Kind::Line, field,
              oneLine(30'000),
              [](EditorTwin &twin) {
