@@ -370,28 +370,39 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
     if (!isReady())
         return false;
     if (watched == m_input) {
+        auto *mouse = dynamic_cast<QMouseEvent *>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            m_selectsAll = isThirdClick(static_cast<QMouseEvent *>(event));
-            m_isPressed = true;
-            m_field->forceActiveFocus(Qt::MouseFocusReason);
+            if (!m_isLettingGo && holdPress(mouse))
+                return true;
+            pressInput(mouse);
             break;
         case QEvent::MouseButtonDblClick:
+            letPressGo();
             m_doubleClick.start();
-            m_doubleClickAt = static_cast<QMouseEvent *>(event)->position();
+            m_doubleClickAt = mouse->position();
             m_isPressed = true;
             m_field->forceActiveFocus(Qt::MouseFocusReason);
             break;
         case QEvent::MouseButtonRelease:
+            letPressGo();
             m_isPressed = false;
-            if (pasteFromSelection(static_cast<QMouseEvent *>(event)))
+            if (pasteFromSelection(mouse))
                 return true;
-            m_offersSelection = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+            m_offersSelection = mouse->button() == Qt::LeftButton;
             break;
         case QEvent::UngrabMouse:
+            m_heldPress.reset();
             m_isPressed = false;
             break;
         case QEvent::MouseMove:
+            if (m_heldPress
+                && std::abs(int(mouse->position().x() - m_heldPress->position.x()))
+                       > QGuiApplication::styleHints()->startDragDistance())
+                letPressGo();
+            // Before its press, or after a press held too long, the field takes a move for nothing.
+            if (m_heldPress || !m_isPressed)
+                return true;
             break;
         default:
             return false;
@@ -410,6 +421,39 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return event->type() == QEvent::KeyPress && press(static_cast<QKeyEvent *>(event));
+}
+
+/// The field's own left press waits, as one that may be held would, until the mouse goes further than a drag starts
+/// or the button goes up; held longer than that, it is dropped, and the field moves nothing.
+bool LineWindow::holdPress(QMouseEvent *press)
+{
+    if (!(press->buttons() & Qt::LeftButton))
+        return false;
+    // Its points are shared with the events that follow, which move them: the press keeps its own.
+    m_heldPress = {press->position(), press->scenePosition(), press->globalPosition(), press->button(),
+                   press->buttons(),  press->modifiers(),     press->pointingDevice()};
+    m_held.start();
+    press->accept();
+    return true;
+}
+
+void LineWindow::letPressGo()
+{
+    const std::optional<HeldPress> held = std::exchange(m_heldPress, std::nullopt);
+    if (!held || m_held.elapsed() >= QGuiApplication::styleHints()->mousePressAndHoldInterval())
+        return;
+    QMouseEvent press(QEvent::MouseButtonPress, held->position, held->scenePosition, held->globalPosition, held->button,
+                      held->buttons, held->modifiers, held->device);
+    m_isLettingGo = true;
+    QCoreApplication::sendEvent(m_input, &press);
+    m_isLettingGo = false;
+}
+
+void LineWindow::pressInput(const QMouseEvent *press)
+{
+    m_selectsAll = isThirdClick(press);
+    m_isPressed = true;
+    m_field->forceActiveFocus(Qt::MouseFocusReason);
 }
 
 /// A paste that makes a short text long: the field must not lay it out.

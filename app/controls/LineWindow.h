@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <optional>
 
 class QKeyEvent;
 class QMouseEvent;
+class QPointingDevice;
 
 namespace zavo {
 
@@ -81,6 +83,9 @@ private:
     bool press(QKeyEvent *key);
     void deleteToWord(bool backwards);
     bool pressShort(const QEvent *event);
+    bool holdPress(QMouseEvent *press);
+    void letPressGo();
+    void pressInput(const QMouseEvent *press);
     bool pasteFromSelection(QMouseEvent *release);
     bool isThirdClick(const QMouseEvent *press) const;
 
@@ -103,6 +108,20 @@ private:
     bool m_deletes = false;
     bool m_isPressed = false;
     bool m_isPulling = false;
+    struct HeldPress
+    {
+        QPointF position;
+        QPointF scenePosition;
+        QPointF globalPosition;
+        Qt::MouseButton button;
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+        const QPointingDevice *device;
+    };
+    // A left press that the field's own would not yet have taken.
+    std::optional<HeldPress> m_heldPress;
+    QElapsedTimer m_held;
+    bool m_isLettingGo = false;
     QElapsedTimer m_doubleClick;
     QPointF m_doubleClickAt;
     // Until the press that selects all is pulled.

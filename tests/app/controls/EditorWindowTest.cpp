@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QStyleHints>
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,17 @@ INSTANTIATE_TEST_SUITE_P(
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
                  twin.click({100, 20});
+             }},
+        // The field's own press waits until the mouse goes further than a drag starts, or the button goes up.
+        Case{"ADragShorterThanADragStartSelectsNothingInALongField", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.drag({300, 20}, {292, 30});
+             }},
+        Case{"APressHeldLongInALongFieldMovesNothing", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.hold({100, 20}, QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
              }},
         Case{"DraggingAfterUndoingACutOfAllOfALongFieldSelectsWhatItPasses", Kind::Line, field,
              oneLine(50'000),

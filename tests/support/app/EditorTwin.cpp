@@ -108,6 +108,15 @@ void EditorTwin::drag(QPoint from, QPoint to)
     });
 }
 
+void EditorTwin::hold(QPoint point, int milliseconds)
+{
+    onBoth([&](QWindow &window) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, point);
+        QTest::qWait(milliseconds);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, point);
+    });
+}
+
 /// A wheel's turn sets off a flick that runs by the clock, so the view is moved as it would have moved.
 void EditorTwin::scroll(double pixels)
 {

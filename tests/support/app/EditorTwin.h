@@ -42,6 +42,8 @@ public:
     void click(QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(QPoint point);
     void drag(QPoint from, QPoint to);
+    /// Presses the left button and lets it go where it was.
+    void hold(QPoint point, int milliseconds);
     /// Moves the view down by pixels, or up.
     void scroll(double pixels);
     /// Tab to the next control and Shift+Tab back.
