@@ -146,6 +146,21 @@ static bool isDeletion(const QKeyEvent *key)
            || key->matches(QKeySequence::Delete);
 }
 
+/// The keys with which the area's cursor moves otherwise than up or down, which sets where those aim even where the
+/// cursor stays, as at an end.
+static bool movesOtherwise(const QKeyEvent *key)
+{
+    using Key = QKeySequence::StandardKey;
+    static constexpr Key moves[] = {
+        Key::MoveToNextChar,        Key::MoveToPreviousChar,  Key::MoveToNextWord,        Key::MoveToPreviousWord,
+        Key::MoveToStartOfLine,     Key::MoveToEndOfLine,     Key::MoveToStartOfBlock,    Key::MoveToEndOfBlock,
+        Key::MoveToStartOfDocument, Key::MoveToEndOfDocument, Key::SelectNextChar,        Key::SelectPreviousChar,
+        Key::SelectNextWord,        Key::SelectPreviousWord,  Key::SelectStartOfLine,     Key::SelectEndOfLine,
+        Key::SelectStartOfBlock,    Key::SelectEndOfBlock,    Key::SelectStartOfDocument, Key::SelectEndOfDocument,
+    };
+    return std::ranges::any_of(moves, [key](Key move) { return key->matches(move); });
+}
+
 /// Whether a key types its text, by the area's own rule: a letter outside the basic plane comes as a pair of
 /// surrogates, neither of which is printable alone.
 static bool types(const QKeyEvent *key)
@@ -592,11 +607,11 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
             offerSelection();
         return true;
     }
-    // Left and Right end a selection, and Up and Down then aim from where it ended, as the area's own cursor does
-    // even where it stays; so do Ctrl+Backspace and Ctrl+Delete, which it makes through its own cursor.
-    if ((m_cursor != m_anchor
-         && (key->matches(QKeySequence::MoveToNextChar) || key->matches(QKeySequence::MoveToPreviousChar)))
-        || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord))
+    // Up and Down then aim from where the cursor ends, as the area's own cursor does even where it stays, as where
+    // Left or Right ends a selection or at an end; so do Ctrl+Backspace and Ctrl+Delete, which it makes through its
+    // own cursor.
+    if (movesOtherwise(key) || key->matches(QKeySequence::DeleteStartOfWord)
+        || key->matches(QKeySequence::DeleteEndOfWord))
         m_aim.reset();
     if (moveLine(key))
         return true;

@@ -360,6 +360,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        Case{"UpAfterAnEndThatStaysAimsFromThere", Kind::Area, note, "customer sales alder finch espresso\nab\n" + prose(55'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Down);
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Up);
+                 twin.type("x");
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
