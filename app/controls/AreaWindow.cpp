@@ -51,6 +51,7 @@ void AreaWindow::setValue(const QString &value)
     if (m_window.reset(asAreaReadsIt(value))) {
         m_history.clear();
         m_cursor = m_anchor = 0;
+        m_word.reset();
         show(View{}, Showing::Fresh);
         emit edited(text());
     }
@@ -107,6 +108,7 @@ void AreaWindow::show(const View &before, Showing showing)
 {
     m_moving = true;
     m_area->setProperty("text", m_window.piece());
+    m_areaHasWord = false;
     directAsWhole();
     if (showing == Showing::Fresh) {
         // The area starts at the start, as it does with any text it is given, and aims Up and Down at the left.
@@ -238,6 +240,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
     const qsizetype start = m_window.start();
     const View fromStart{start, m_flickable ? flickableNumber("contentY") - lineTop(0) : 0};
     m_window.change(change);
+    keepWord(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
     if (aim == Aim::Anew)
         m_aim.reset();
@@ -310,6 +313,7 @@ void AreaWindow::areaTextChanged()
     const bool wasParked = isParked();
     const QString before = wasWhole ? m_window.text() : QString();
     const TextChange edit = m_window.edit(m_area->property("text").toString());
+    keepWord(edit);
     // The area edits where its cursor is, which it may tell only after its text: the cursor must not seem parked.
     if (!wasParked) {
         m_cursor = std::clamp<qsizetype>(m_cursor, m_window.start(), m_window.end());
@@ -431,12 +435,44 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         || event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)
         directAsWhole();
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
         m_isPressed = true;
         m_deletes = false;
-        return false;
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() != Qt::LeftButton)
+            return false;
+        if (press->modifiers() != Qt::ShiftModifier) {
+            m_word.reset();
+            return false;
+        }
+        m_extendsByWords = m_word && !m_areaHasWord;
+        if (!m_extendsByWords)
+            return false;
+        extendByWords(press->position());
+        // As the area takes the focus after its own press.
+        if (m_area->property("activeFocusOnPress").toBool())
+            m_area->forceActiveFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (m_extendsByWords)
+            extendByWords(static_cast<QMouseEvent *>(event)->position());
+        return m_extendsByWords;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        // The area selects the word, and keeps it for a later Shift+click.
+        m_isForwarding = true;
+        QCoreApplication::sendEvent(m_area, event);
+        m_isForwarding = false;
+        m_word = {selectionStart(), selectionEnd()};
+        m_areaHasWord = true;
+        if (m_word->first == m_word->second)
+            m_word.reset();
+        return true;
     case QEvent::MouseButtonRelease:
         m_isPressed = false;
+        m_extendsByWords = false;
         followLater();
         followViewLater();
         return pasteFromSelection(static_cast<QMouseEvent *>(event));
@@ -459,6 +495,67 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+/// The double-clicked word's places move with the text as the area's cursors move: one at a change goes on past what it
+/// puts in, and one inside what it takes away goes to where it was.
+void AreaWindow::keepWord(const TextChange &change)
+{
+    if (!m_word)
+        return;
+    const auto kept = [&change](qsizetype place) {
+        if (place < change.at)
+            return place;
+        const qsizetype end = change.at + change.removed.size();
+        return (place < end ? change.at : place - change.removed.size()) + change.inserted.size();
+    };
+    m_word = {kept(m_word->first), kept(m_word->second)};
+    if (m_word->first == m_word->second)
+        m_word.reset();
+}
+
+/// A Shift+click after a double click goes word by word from the double-clicked word, as the area's own does, which
+/// forgets that word as the window moves: all of the first word and all of the word clicked. A click inside the first
+/// word selects it again, and one beside a word, or on a word that a line break cuts, changes nothing.
+void AreaWindow::extendByWords(QPointF point)
+{
+    const auto [first, last] = *m_word;
+    int place = 0;
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, point.x()),
+                              Q_ARG(double, point.y()));
+    const qsizetype clicked = m_window.start() + place;
+    if (clicked >= first && clicked <= last) {
+        selectFromPress(last, first);
+        return;
+    }
+    QTextCursor word(m_area->property("textDocument").value<QQuickTextDocument *>()->textDocument());
+    word.setPosition(place);
+    if (!word.movePosition(QTextCursor::StartOfWord))
+        return;
+    const int wordStart = word.position();
+    if (!word.movePosition(QTextCursor::EndOfWord))
+        return;
+    const int wordEnd = word.position();
+    const QRectF start = rectangleAt(wordStart);
+    const QRectF end = rectangleAt(wordEnd);
+    if (wordEnd == wordStart || std::abs(start.top() - end.top()) > 0.5 || point.x() < start.x() || point.x() > end.x())
+        return;
+    const bool backwards = clicked < last;
+    selectFromPress(m_window.start() + (backwards ? wordStart : wordEnd), backwards ? last : first);
+}
+
+/// A selection that a press makes, whose cursor the window holds: the window holds still while the button is down.
+void AreaWindow::selectFromPress(qsizetype cursor, qsizetype anchor)
+{
+    if (cursor != m_cursor)
+        m_aim.reset();
+    m_cursor = cursor;
+    m_anchor = anchor;
+    m_moving = true;
+    select(m_window.inWindow(m_anchor), m_window.inWindow(m_cursor));
+    m_moving = false;
+    emit selectionChanged();
+    offerSelection();
 }
 
 /// Up and Down, aimed as the area's own cursor aims them: across the line where the cursor last went otherwise. The

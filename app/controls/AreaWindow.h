@@ -101,6 +101,9 @@ private:
     double lineTop(int position) const;
     void takeAreaSelection();
     bool moveLine(const QKeyEvent *key);
+    void keepWord(const TextChange &change);
+    void extendByWords(QPointF point);
+    void selectFromPress(qsizetype cursor, qsizetype anchor);
     View view() const;
     void setContentY(double contentY);
 
@@ -139,6 +142,12 @@ private:
     // While the window moves, which is no edit.
     bool m_moving = false;
     bool m_isPressed = false;
+    // The word that a double click selected, in the whole text, which a later Shift+click goes from.
+    std::optional<std::pair<qsizetype, qsizetype>> m_word;
+    // Whether the area still knows that word, which it forgets as it is given a window.
+    bool m_areaHasWord = false;
+    // While the press of a Shift+click goes word by word from the first word.
+    bool m_extendsByWords = false;
     // While the last key takes text away.
     bool m_deletes = false;
     // While the area takes back an edit of its own, which ends nothing of the history.

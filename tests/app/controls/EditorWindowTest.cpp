@@ -368,6 +368,37 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        // Qt's note keeps the double-clicked word for a later Shift+click, which the window's moves must not lose.
+        Case{"AShiftClickAfterADoubleClickAndAWindowMoveSelectsByWords", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.doubleClick({40, 12});
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.click({150, 52}, Qt::ShiftModifier);
+             }},
+        Case{"AShiftClickAtTheEndAfterADoubleClickAtTheStartSelectsByWords", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.doubleClick({40, 12});
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.click({110, 103}, Qt::ShiftModifier);
+             }},
+        Case{"AShiftClickAfterADoubleClickAndTypingBeforeTheWordSelectsFromWhereTheWordWent", Kind::Area, note,
+             prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.doubleClick({150, 52});
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.type("xy");
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.click({40, 12}, Qt::ShiftModifier);
+             }},
+        Case{"AShiftClickBeforeADoubleClickedWordAfterAWindowMoveSelectsByWords", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.doubleClick({150, 52});
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.click({40, 12}, Qt::ShiftModifier);
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
