@@ -40,6 +40,70 @@ void AreaWindow::setFlickable(QQuickItem *flickable)
     m_flickable = flickable;
     connect(flickable, SIGNAL(contentYChanged()), this, SLOT(followViewLater()));
     connect(flickable, SIGNAL(movementEnded()), this, SLOT(followViewLater()));
+    for (const char *changed : {SIGNAL(contentYChanged()), SIGNAL(contentHeightChanged()), SIGNAL(heightChanged())})
+        connect(flickable, changed, this, SIGNAL(extentChanged()));
+    // A new width lays out the text anew.
+    connect(flickable, SIGNAL(widthChanged()), this, SLOT(measure()));
+}
+
+const QTextDocument &AreaWindow::document() const
+{
+    return *m_area->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+}
+
+double AreaWindow::wholeHeight() const
+{
+    return std::max(flickableNumber("contentHeight") + m_outside.before + m_outside.after, flickableNumber("height"));
+}
+
+double AreaWindow::viewSize() const
+{
+    return m_flickable ? flickableNumber("height") / wholeHeight() : 1;
+}
+
+double AreaWindow::viewPosition() const
+{
+    return m_flickable ? (flickableNumber("contentY") + m_outside.before) / wholeHeight() : 0;
+}
+
+/// The text outside the window is laid out a while at a time, and reckoned until then.
+void AreaWindow::measure()
+{
+    m_isMeasuring = false;
+    if (!m_area || !m_isReady)
+        return;
+    m_outside = m_window.windowed() && !holdsWhole()
+                    ? m_extent.outside(m_window.text(), m_window.start(), m_window.end(), document())
+                    : TextExtent::Outside{};
+    emit extentChanged();
+    if (m_outside.isReckoned && !std::exchange(m_isMeasuring, true))
+        QMetaObject::invokeMethod(this, &AreaWindow::measure, Qt::QueuedConnection);
+}
+
+/// Once the scroll bar is done with its own change, which tells the bar the view's new measures.
+void AreaWindow::scrollTo(double position)
+{
+    if (!std::exchange(m_scrollsTo, position))
+        QMetaObject::invokeMethod(this, &AreaWindow::scroll, Qt::QueuedConnection);
+}
+
+void AreaWindow::scroll()
+{
+    const std::optional<double> position = std::exchange(m_scrollsTo, std::nullopt);
+    if (!m_flickable || !position)
+        return;
+    const double to = *position * wholeHeight();
+    const double height = flickableNumber("height");
+    if (std::abs(to - (flickableNumber("contentY") + m_outside.before)) < 0.01)
+        return;
+    // The window moves to where the view goes, unless it holds all that the view will show.
+    const double inWindow = to - m_outside.before;
+    if ((inWindow < 0 && m_window.start() > 0)
+        || (inWindow + height > flickableNumber("contentHeight") && !m_window.atEnd())) {
+        m_window.centreOn(m_extent.paragraphAt(m_window.text(), to, document()).place);
+        show(view(), Showing::Kept);
+    }
+    m_flickable->setProperty("contentY", to - m_outside.before);
 }
 
 void AreaWindow::setValue(const QString &value)
@@ -62,6 +126,7 @@ void AreaWindow::componentComplete()
     m_window.reset(asAreaReadsIt(m_value));
     show(View{}, Showing::Fresh);
     m_isReady = true;
+    measure();
 }
 
 QRectF AreaWindow::rectangleAt(int position) const
@@ -107,6 +172,9 @@ void AreaWindow::moveTo(qsizetype centre, Showing showing)
 void AreaWindow::show(const View &before, Showing showing)
 {
     m_moving = true;
+    // What the area has laid out need not be laid out again to measure the whole.
+    if (m_isReady && m_window.windowed())
+        m_extent.keep(document());
     m_area->setProperty("text", m_window.piece());
     m_areaHasWord = false;
     directAsWhole();
@@ -115,6 +183,7 @@ void AreaWindow::show(const View &before, Showing showing)
         m_aim = 0;
         m_base = m_window.text();
         m_moving = false;
+        measure();
         emit selectionChanged();
         return;
     }
@@ -138,6 +207,7 @@ void AreaWindow::show(const View &before, Showing showing)
     if (holdsWhole())
         m_base = m_window.text();
     m_moving = false;
+    measure();
     emit selectionChanged();
 }
 
@@ -470,12 +540,21 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         if (m_word->first == m_word->second)
             m_word.reset();
         return true;
-    case QEvent::MouseButtonRelease:
-        m_isPressed = false;
+    case QEvent::MouseButtonRelease: {
         m_extendsByWords = false;
+        auto *release = static_cast<QMouseEvent *>(event);
+        // The area takes a click's press only as the button goes up, as one that might have been held: the press
+        // lasts until then.
+        if (release->button() != Qt::MiddleButton) {
+            m_isForwarding = true;
+            QCoreApplication::sendEvent(m_area, event);
+            m_isForwarding = false;
+        }
+        m_isPressed = false;
         followLater();
         followViewLater();
-        return pasteFromSelection(static_cast<QMouseEvent *>(event));
+        return release->button() != Qt::MiddleButton || pasteFromSelection(release);
+    }
     case QEvent::UngrabMouse:
         m_isPressed = false;
         followLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls/TextExtent.h"
 #include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QTextDocument;
 class QMouseEvent;
 
 namespace zavo {
@@ -34,6 +36,10 @@ class AreaWindow : public QObject, public QQmlParserStatus
     Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY selectionChanged)
     Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
     Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
+    /// The part of the whole text that the view shows, and where, for a scroll bar that measures all of it as the
+    /// flickable's own visible area measures what the area holds.
+    Q_PROPERTY(double viewSize READ viewSize NOTIFY extentChanged)
+    Q_PROPERTY(double viewPosition READ viewPosition NOTIFY extentChanged)
 
 public:
     explicit AreaWindow(QObject *parent = nullptr);
@@ -42,6 +48,11 @@ public:
     int cursorPosition() const { return int(m_cursor); }
     int selectionStart() const { return int(std::min(m_cursor, m_anchor)); }
     int selectionEnd() const { return int(std::max(m_cursor, m_anchor)); }
+
+    double viewSize() const;
+    double viewPosition() const;
+    /// Shows the whole text from a position of a scroll bar that measures it.
+    Q_INVOKABLE void scrollTo(double position);
 
     void setArea(QQuickItem *area);
     void setFlickable(QQuickItem *flickable);
@@ -55,6 +66,7 @@ public:
 signals:
     void textChanged();
     void selectionChanged();
+    void extentChanged();
     /// Not for the value that it starts with.
     void edited(const QString &text);
 
@@ -65,6 +77,8 @@ private slots:
     void follow();
     void followViewLater();
     void followView();
+    void measure();
+    void scroll();
 
 private:
     /// Where the view stands: the first place it shows, and how far above that place's line it begins.
@@ -97,6 +111,9 @@ private:
     bool isReadOnly() const { return m_area->property("readOnly").toBool(); }
     int areaInt(const char *name) const { return m_area->property(name).toInt(); }
     double flickableNumber(const char *name) const { return m_flickable->property(name).toDouble(); }
+    const QTextDocument &document() const;
+    /// The height of all of the text, as the flickable would hold it.
+    double wholeHeight() const;
     QRectF rectangleAt(int position) const;
     double lineTop(int position) const;
     void takeAreaSelection();
@@ -132,6 +149,11 @@ private:
     // A child, so that it is found with the editor.
     TextWindow m_window{this};
     TextHistory m_history;
+    TextExtent m_extent;
+    TextExtent::Outside m_outside;
+    bool m_isMeasuring = false;
+    // Where the scroll bar last went, until the view follows.
+    std::optional<double> m_scrollsTo;
     // What the area was last given whole: its own Undo goes back to there and no further.
     QString m_base;
     qsizetype m_cursor = 0;

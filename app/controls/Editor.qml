@@ -42,6 +42,16 @@ FocusScope {
         color: root.readOnly ? "#F2F3F5" : "white"
         border.color: area.activeFocus && (!root.readOnly || Styles.showsFocus) ? Styles.focusColor : "#DEDEDE"
     }
+    // Where the flickable's own would stand, but measuring all of a long text rather than the window that the area holds.
+    ScrollBar {
+        parent: flickable
+        x: flickable.width - width
+        height: flickable.height
+        orientation: Qt.Vertical
+        size: window.viewSize
+        position: window.viewPosition
+        onPositionChanged: if (pressed) window.scrollTo(position)
+    }
     Flickable {
         id: flickable
         anchors.fill: parent
@@ -49,7 +59,6 @@ FocusScope {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
-        T.ScrollBar.vertical: ScrollBar {}
         T.TextArea.flickable: T.TextArea {
             id: area
 

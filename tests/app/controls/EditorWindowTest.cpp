@@ -186,6 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
                  repeat(150, [&] { twin.scroll(40); });
                  twin.click({200, 60}, Qt::ShiftModifier);
              }},
+        Case{"AClickAfterScrollingPastTheWindowPutsTheCursorThere", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 repeat(300, [&] { twin.scroll(40); });
+                 twin.click({200, 60});
+                 twin.type("x");
+             }},
+        // The scroll bar measures the whole text, as Qt's does, so that where it goes shows the same.
+        Case{"AClickOnTheScrollBarsTrackShowsWhatQtsOwnShows", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.click({474, 100});
+                 twin.click({200, 60});
+                 twin.type("x");
+             }},
+        Case{"DraggingTheScrollBarsHandleShowsWhatQtsOwnShows", Kind::Area, message, prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.drag({994, 10}, {994, 400});
+                 twin.click({300, 300});
+                 twin.type("x");
+             }},
         Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home, Qt::ControlModifier);

@@ -1,0 +1,121 @@
+#include "app/controls/TextExtent.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+
+#include <cmath>
+
+namespace zavo {
+
+namespace {
+
+/// How long one call lays paragraphs out, so that the view keeps up while a long text is first measured.
+constexpr qint64 budgetMs = 15;
+
+/// Whether two options lay lines out to the same height; the direction and the alignment, which the editor sets after
+/// its text, move them only sideways.
+bool sameHeights(const QTextOption &one, const QTextOption &other)
+{
+    return one.wrapMode() == other.wrapMode() && one.flags() == other.flags()
+           && one.useDesignMetrics() == other.useDesignMetrics() && one.tabStopDistance() == other.tabStopDistance();
+}
+
+/// Calls each paragraph of a text, from its start, until told to stop.
+template<typename Each>
+void forEachParagraph(QStringView text, Each each)
+{
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        const qsizetype to = end < 0 ? text.size() : end;
+        if (!each(from, text.sliced(from, to - from)))
+            return;
+        from = to + 1;
+    }
+}
+
+} // namespace
+
+void TextExtent::follow(const QTextDocument &like)
+{
+    const QTextOption option = like.defaultTextOption();
+    if (like.defaultFont() == m_font && sameHeights(option, m_option) && like.textWidth() == m_width
+        && like.documentMargin() == m_margin)
+        return;
+    m_font = like.defaultFont();
+    m_option = option;
+    m_width = like.textWidth();
+    m_margin = like.documentMargin();
+    m_measure.setDefaultFont(m_font);
+    m_measure.setDefaultTextOption(m_option);
+    m_measure.setDocumentMargin(m_margin);
+    m_measure.setTextWidth(m_width);
+    m_heights.clear();
+    const QFontMetricsF metrics(m_font);
+    m_lineHeight = metrics.height();
+    m_characterWidth = std::max(1.0, metrics.averageCharWidth());
+}
+
+double TextExtent::heightOf(QStringView paragraph, bool &isReckoned)
+{
+    const size_t key = qHash(paragraph);
+    if (const auto found = m_heights.constFind(key); found != m_heights.cend())
+        return *found;
+    if (paragraph.size() <= longestMeasured && m_spent.elapsed() < budgetMs) {
+        m_measure.setPlainText(paragraph.toString());
+        const double height = m_measure.documentLayout()->blockBoundingRect(m_measure.firstBlock()).height();
+        m_heights.insert(key, height);
+        return height;
+    }
+    isReckoned = true;
+    const double perLine = std::max(1.0, std::floor(std::max(0.0, m_width - 2 * m_margin) / m_characterWidth));
+    return m_lineHeight * std::max(1.0, std::ceil(double(paragraph.size()) / perLine));
+}
+
+void TextExtent::keep(const QTextDocument &laidOut)
+{
+    follow(laidOut);
+    const QAbstractTextDocumentLayout *layout = laidOut.documentLayout();
+    for (QTextBlock block = laidOut.firstBlock(); block.isValid(); block = block.next()) {
+        if (block.layout() && block.layout()->lineCount() > 0)
+            m_heights.insert(qHash(QStringView(block.text())), layout->blockBoundingRect(block).height());
+    }
+}
+
+TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsizetype end, const QTextDocument &like)
+{
+    follow(like);
+    m_spent.start();
+    Outside outside;
+    // The paragraphs of each side, without the line end that parts the window from them.
+    const auto add = [&](QStringView side, double &sum) {
+        forEachParagraph(side, [&](qsizetype, QStringView paragraph) {
+            sum += heightOf(paragraph, outside.isReckoned);
+            return true;
+        });
+    };
+    if (start > 0)
+        add(text.first(start - 1), outside.before);
+    if (end < text.size())
+        add(text.sliced(end + 1), outside.after);
+    return outside;
+}
+
+TextExtent::Paragraph TextExtent::paragraphAt(QStringView text, double height, const QTextDocument &like)
+{
+    follow(like);
+    m_spent.start();
+    bool isReckoned = false;
+    Paragraph found;
+    double top = 0;
+    forEachParagraph(text, [&](qsizetype place, QStringView paragraph) {
+        const double bottom = top + heightOf(paragraph, isReckoned);
+        found = {place, top};
+        top = bottom;
+        return bottom <= height;
+    });
+    return found;
+}
+
+} // namespace zavo
