@@ -76,7 +76,7 @@ void AreaWindow::measure()
                     ? m_extent.outside(m_window.text(), m_window.start(), m_window.end(), document())
                     : TextExtent::Outside{};
     emit extentChanged();
-    if (m_outside.isReckoned && !std::exchange(m_isMeasuring, true))
+    if (m_outside.isPending && !std::exchange(m_isMeasuring, true))
         QMetaObject::invokeMethod(this, &AreaWindow::measure, Qt::QueuedConnection);
 }
 

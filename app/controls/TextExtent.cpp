@@ -57,18 +57,20 @@ void TextExtent::follow(const QTextDocument &like)
     m_characterWidth = std::max(1.0, metrics.averageCharWidth());
 }
 
-double TextExtent::heightOf(QStringView paragraph, bool &isReckoned)
+double TextExtent::heightOf(QStringView paragraph, bool &isPending)
 {
     const size_t key = qHash(paragraph);
     if (const auto found = m_heights.constFind(key); found != m_heights.cend())
         return *found;
-    if (paragraph.size() <= longestMeasured && m_spent.elapsed() < budgetMs) {
-        m_measure.setPlainText(paragraph.toString());
-        const double height = m_measure.documentLayout()->blockBoundingRect(m_measure.firstBlock()).height();
-        m_heights.insert(key, height);
-        return height;
+    if (paragraph.size() <= longestMeasured) {
+        if (m_spent.elapsed() < budgetMs) {
+            m_measure.setPlainText(paragraph.toString());
+            const double height = m_measure.documentLayout()->blockBoundingRect(m_measure.firstBlock()).height();
+            m_heights.insert(key, height);
+            return height;
+        }
+        isPending = true;
     }
-    isReckoned = true;
     const double perLine = std::max(1.0, std::floor(std::max(0.0, m_width - 2 * m_margin) / m_characterWidth));
     return m_lineHeight * std::max(1.0, std::ceil(double(paragraph.size()) / perLine));
 }
@@ -91,7 +93,7 @@ TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsize
     // The paragraphs of each side, without the line end that parts the window from them.
     const auto add = [&](QStringView side, double &sum) {
         forEachParagraph(side, [&](qsizetype, QStringView paragraph) {
-            sum += heightOf(paragraph, outside.isReckoned);
+            sum += heightOf(paragraph, outside.isPending);
             return true;
         });
     };
@@ -106,11 +108,11 @@ TextExtent::Paragraph TextExtent::paragraphAt(QStringView text, double height, c
 {
     follow(like);
     m_spent.start();
-    bool isReckoned = false;
+    bool isPending = false;
     Paragraph found;
     double top = 0;
     forEachParagraph(text, [&](qsizetype place, QStringView paragraph) {
-        const double bottom = top + heightOf(paragraph, isReckoned);
+        const double bottom = top + heightOf(paragraph, isPending);
         found = {place, top};
         top = bottom;
         return bottom <= height;

@@ -12,8 +12,8 @@ namespace zavo {
 /// How tall the text before and after a multi-line editor's window would stand if the editor held all of it, so that
 /// its scroll bar can measure the whole. Each paragraph is laid out alone, as the editor's document lays out each, and
 /// its height is kept until the document's width, font or options change. Laying out takes time in the length, so a
-/// call lays out only for a while, and a paragraph that it has not reached, or one too long to lay out at once, is
-/// reckoned from its length.
+/// call lays out only for a while, and a paragraph that it has not reached is reckoned from its length until a later
+/// call; one too long to lay out at once is only ever reckoned.
 class TextExtent
 {
 public:
@@ -22,8 +22,8 @@ public:
     {
         double before = 0;
         double after = 0;
-        /// Whether some of it is only reckoned, for a later call to measure.
-        bool isReckoned = false;
+        /// Whether some of it is only reckoned for now, for a later call to measure.
+        bool isPending = false;
     };
     /// Where a height of the text falls: the start of the paragraph there, and how far down the text that starts.
     struct Paragraph
@@ -44,7 +44,7 @@ public:
 
 private:
     void follow(const QTextDocument &like);
-    double heightOf(QStringView paragraph, bool &isReckoned);
+    double heightOf(QStringView paragraph, bool &isPending);
 
     QTextDocument m_measure;
     QFont m_font;

@@ -1,3 +1,4 @@
+#include "app/controls/AreaWindow.h"
 #include "app/controls/TextWindow.h"
 #include "tests/support/app/EditorTwin.h"
 #include "tests/support/app/EventClock.h"
@@ -499,6 +500,20 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
         twin.settle();
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(twin.ours(), twin.reference());
+}
+
+/// A paragraph too long to measure for the scroll bar is reckoned once, and not measured again and again.
+TEST(EditorWindow, AWordTooLongToMeasureLeavesTheEditorIdle)
+{
+    EditorTwin twin(Kind::Area, note);
+    twin.setText(prose(30'000) + "\n" + QString(2 * TextExtent::longestMeasured, u'w'));
+    auto *window = twin.ourEditor()->findChild<AreaWindow *>();
+    twin.settle();
+    int measures = 0;
+    QObject::connect(window, &AreaWindow::extentChanged, [&] { ++measures; });
+    for (int turn = 0; turn < 20; ++turn)
+        twin.settle();
+    EXPECT_EQ(measures, 0);
 }
 
 /// A window whose own first letter goes the other way than the whole text's.

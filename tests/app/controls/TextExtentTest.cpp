@@ -49,9 +49,9 @@ TEST(TextExtentTest, MeasuresWhatStandsOutsideAWindowAsTheWholeDocumentLaysItOut
 
     TextExtent extent;
     TextExtent::Outside outside = extent.outside(text, start, end, window);
-    for (int call = 0; outside.isReckoned && call < 1'000; ++call)
+    for (int call = 0; outside.isPending && call < 1'000; ++call)
         outside = extent.outside(text, start, end, window);
-    ASSERT_FALSE(outside.isReckoned);
+    ASSERT_FALSE(outside.isPending);
     EXPECT_DOUBLE_EQ(outside.before, topOf(whole, 100) - topOf(whole, 0));
     EXPECT_DOUBLE_EQ(outside.after, whole.documentLayout()->documentSize().height() - 2 * whole.documentMargin()
                                         - (topOf(whole, 151) - topOf(whole, 0)));
@@ -59,18 +59,16 @@ TEST(TextExtentTest, MeasuresWhatStandsOutsideAWindowAsTheWholeDocumentLaysItOut
               whole.findBlockByNumber(200).position());
 }
 
-/// One word too long to lay out at once is only reckoned from its length, however often it is asked for.
+/// One word too long to lay out at once is reckoned from its length, and leaves nothing for a later call.
 TEST(TextExtentTest, ReckonsAParagraphTooLongToLayOutAtOnce)
 {
     const QString text = "start\n" + QString(TextExtent::longestMeasured + 1, u'w');
     QTextDocument window;
     layOutAsAnEditor(window, "start");
 
-    TextExtent extent;
-    extent.outside(text, 0, 5, window);
-    const TextExtent::Outside outside = extent.outside(text, 0, 5, window);
-    EXPECT_TRUE(outside.isReckoned);
-    EXPECT_GT(outside.after, 0);
+    const TextExtent::Outside outside = TextExtent().outside(text, 0, 5, window);
+    EXPECT_FALSE(outside.isPending);
+    EXPECT_GT(outside.after, 300);
 }
 
 } // namespace zavo::test
