@@ -40,6 +40,8 @@ class AreaWindow : public QObject, public QQmlParserStatus
     /// flickable's own visible area measures what the area holds.
     Q_PROPERTY(double viewSize READ viewSize NOTIFY extentChanged)
     Q_PROPERTY(double viewPosition READ viewPosition NOTIFY extentChanged)
+    /// Whether all of the text that can be measured has been, which takes a while after a long text comes in.
+    Q_PROPERTY(bool measured READ measured NOTIFY extentChanged)
 
 public:
     explicit AreaWindow(QObject *parent = nullptr);
@@ -51,6 +53,7 @@ public:
 
     double viewSize() const;
     double viewPosition() const;
+    bool measured() const { return !m_outside.isPending; }
     /// Shows the whole text from a position of a scroll bar that measures it.
     Q_INVOKABLE void scrollTo(double position);
 

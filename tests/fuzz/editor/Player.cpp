@@ -1,5 +1,6 @@
 #include "tests/fuzz/editor/Player.h"
 
+#include "app/controls/AreaWindow.h"
 #include "app/controls/TextWindow.h"
 #include "tests/support/app/EditorMarkup.h"
 #include "tests/support/app/EventClock.h"
@@ -245,6 +246,10 @@ private:
         QCoreApplication::processEvents();
         if (m_flickable && !QTest::qWaitFor([this] { return !m_flickable->property("moving").toBool(); }, 5'000))
             qFatal("The view does not stop moving.");
+        // The scroll bar measures a long text a while at a time; a user who comes to it that soon finds it reckoned.
+        const auto *window = m_subject->findChild<AreaWindow *>();
+        if (window && !QTest::qWaitFor([window] { return window->measured(); }, 5'000))
+            qFatal("The scroll bar does not finish measuring.");
         QCoreApplication::processEvents();
     }
 

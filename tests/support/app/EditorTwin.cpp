@@ -1,5 +1,6 @@
 #include "tests/support/app/EditorTwin.h"
 
+#include "app/controls/AreaWindow.h"
 #include "tests/support/app/EditorMarkup.h"
 #include "tests/support/app/ShownSelection.h"
 
@@ -141,6 +142,10 @@ void EditorTwin::settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
+    // The scroll bar measures a long text a while at a time; a user who comes to it that soon finds it reckoned.
+    const auto *window = m_ours->findChild<AreaWindow *>();
+    if (window && !QTest::qWaitFor([window] { return window->measured(); }, 5'000))
+        throw std::runtime_error("The scroll bar does not finish measuring.");
 }
 
 void PrintTo(const EditorTwin::State &state, std::ostream *out)
