@@ -192,6 +192,12 @@ void LineWindow::show()
 void LineWindow::showPiece()
 {
     const Qt::LayoutDirection whole = directionOf(fieldText());
+    // As the line turns about, the field keeps its scroll from the left, which from where the line starts turns about
+    // too; so the line can stand after the view's start, as the field's own can then.
+    if ((whole == Qt::RightToLeft) != m_rightToLeft) {
+        m_scroll = -m_scroll;
+        m_standsAfter = m_scroll < 0;
+    }
     m_rightToLeft = whole == Qt::RightToLeft;
     m_mark = whole != Qt::LayoutDirectionAuto && directionOf(m_window.piece()) != whole ? 1 : 0;
     const QChar mark = m_rightToLeft ? QChar(0x200F) : QChar(0x200E);
@@ -263,9 +269,11 @@ void LineWindow::scrollToCursor()
     const double at = along(m_window.inWindow(intOf(m_field, "cursorPosition")));
     const double used = m_window.atEnd() ? std::max(lineWidth(), at) : std::numeric_limits<double>::infinity();
     const bool fits = m_window.start() == 0 && m_window.atEnd() && used <= viewWidth();
+    const double kept = m_scroll;
     m_scroll = fits ? 0 : scrolledTo(m_scroll, at, viewWidth(), used, m_rightToLeft);
-    // The whole line never scrolls back past its start.
-    if (m_window.start() == 0)
+    m_standsAfter = m_standsAfter && m_scroll == kept;
+    // The whole line scrolls back past its start only as it turns about.
+    if (m_window.start() == 0 && !m_standsAfter)
         m_scroll = std::max(m_scroll, 0.0);
     // The input's line moves by its left end.
     m_shift = fits || !m_rightToLeft ? m_scroll : lineWidth() - viewWidth() - m_scroll;
@@ -414,6 +422,8 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (!m_windowed)
         return pressShort(event);
+    if (auto *mouse = dynamic_cast<QMouseEvent *>(event))
+        return passToInput(mouse);
     if (event->type() == QEvent::InputMethod) {
         // A field that shows nothing takes no input method: its input takes it, and the field makes the change.
         QCoreApplication::sendEvent(m_input, event);
@@ -454,6 +464,18 @@ void LineWindow::pressInput(const QMouseEvent *press)
     m_selectsAll = isThirdClick(press);
     m_isPressed = true;
     m_field->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+/// Where the input's line stands after the start of the view, the field lies bare before it: what the mouse does there
+/// goes on to the input, as to the field's own line.
+bool LineWindow::passToInput(QMouseEvent *mouse)
+{
+    QMouseEvent passed(mouse->type(), m_input->mapFromItem(m_field, mouse->position()), mouse->scenePosition(),
+                       mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                       mouse->pointingDevice());
+    QCoreApplication::sendEvent(m_input, &passed);
+    mouse->setAccepted(passed.isAccepted());
+    return true;
 }
 
 /// A paste that makes a short text long: the field must not lay it out.

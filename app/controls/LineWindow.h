@@ -83,6 +83,7 @@ private:
     bool press(QKeyEvent *key);
     void deleteToWord(bool backwards);
     bool pressShort(const QEvent *event);
+    bool passToInput(QMouseEvent *mouse);
     bool holdPress(QMouseEvent *press);
     void letPressGo();
     void pressInput(const QMouseEvent *press);
@@ -101,6 +102,8 @@ private:
     double m_scroll = 0;
     double m_shift = 0;
     bool m_rightToLeft = false;
+    // Whether the line stands after the view's start since it turned about, until the scroll changes.
+    bool m_standsAfter = false;
     // The direction mark before the window in the input, if any.
     int m_mark = 0;
     bool m_moving = false;

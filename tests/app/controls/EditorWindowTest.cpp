@@ -35,6 +35,15 @@ QString oneLine(qsizetype length)
     return prose(length).replace('\n', ' ');
 }
 
+/// One line with a word of Hebrew every few words, whose runs each read right to left.
+QString mixedLine(qsizetype length)
+{
+    QString line = oneLine(length);
+    for (qsizetype at = 20; at + 4 <= line.size(); at += 40)
+        line.replace(at, 4, QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD"));
+    return line;
+}
+
 void paste(EditorTwin &twin, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -444,6 +453,26 @@ INSTANTIATE_TEST_SUITE_P(
                  // As a keyboard gives it, alone before the letter.
                  twin.key(Qt::Key_Control);
                  paste(twin, "pasted");
+             }},
+        // Qt's field keeps its scroll from the left as the line turns about, so that an Undo of letters that made it
+        // read right to left can leave the line after the view's start.
+        Case{"AClickAfterALongFieldTurnsAboutLandsAsInQtsOwn", Kind::Line, field, mixedLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.type("\u05D0\u05D1");
+                 twin.click({269, 20});
+                 repeat(8, [&] { twin.key(Qt::Key_Left); });
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.click({250, 20});
+             }},
+        Case{"ADoubleClickBeforeALongFieldsLineSelectsItsFirstWord", Kind::Line, field, mixedLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.type("\u05D0\u05D1");
+                 twin.click({269, 20});
+                 repeat(8, [&] { twin.key(Qt::Key_Left); });
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.doubleClick({40, 20});
              }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
