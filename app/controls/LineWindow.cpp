@@ -297,7 +297,7 @@ void LineWindow::pull()
     const bool edits = !change.removed.isEmpty() || !change.inserted.isEmpty();
     // The input edits by itself only as Delete does, or an input method.
     const bool deletes = edits && change.inserted.isEmpty();
-    if (deletes && !std::exchange(m_deletes, true))
+    if (deletes && !std::exchange(m_deletes, true) && !std::exchange(m_joinsDelete, false))
         part();
     else if (edits && !deletes)
         endDeleting();
@@ -461,6 +461,7 @@ void LineWindow::letPressGo()
 
 void LineWindow::pressInput(const QMouseEvent *press)
 {
+    m_joinsDelete = false;
     m_selectsAll = isThirdClick(press);
     m_isPressed = true;
     m_field->forceActiveFocus(Qt::MouseFocusReason);
@@ -557,7 +558,11 @@ void LineWindow::deleteToWord(bool backwards)
     // As the field's own, which moves the cursor on, keeps the anchor and deletes what is then selected; the remove
     // keeps the selection from before for its Undo, as the field's own does.
     if (anchor == reached) {
+        // Deleting nothing, the field's own still files the selection that it had, and a Delete right after joins
+        // that step of its Undo.
+        QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, cursor), Q_ARG(QString, QString()));
         QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, reached));
+        m_joinsDelete = true;
         return;
     }
     const int from = std::min(anchor, reached);
@@ -586,8 +591,12 @@ bool LineWindow::press(QKeyEvent *key)
     }
     const int start = intOf(m_field, "selectionStart");
     const int end = intOf(m_field, "selectionEnd");
-    if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut)))
+    if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut))) {
         endDeleting();
+        static constexpr int held[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
+        if (std::ranges::find(held, key->key()) == std::end(held))
+            m_joinsDelete = false;
+    }
     // The field gives nothing to the clipboard while it shows nothing.
     if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
         const bool cuts = key->matches(QKeySequence::Cut) && !isReadOnly();

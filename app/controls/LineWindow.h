@@ -109,6 +109,8 @@ private:
     bool m_moving = false;
     // Whether the field's last change was the input's Delete.
     bool m_deletes = false;
+    // Whether the input's next Delete joins the step that the field last filed.
+    bool m_joinsDelete = false;
     bool m_isPressed = false;
     bool m_isPulling = false;
     struct HeldPress

@@ -288,6 +288,25 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.key(Qt::Key_Right, Qt::ControlModifier);
              }},
+        // Qt's field files the selection that Ctrl+Backspace ends even where it deletes nothing, and joins a Delete
+        // right after to that step of its Undo.
+        Case{"UndoAfterDeletingNoWordOverASelectionBringsTheSelectionBack", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Left, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterDeletingNoWordAndThenACharacterTakesBackBoth", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Left, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"UndoAfterDeletingAWordOverASelectionBringsTheSelectionBack", Kind::Line, field,
              oneLine(30'000),
              [](EditorTwin &twin) {
