@@ -157,13 +157,12 @@ void LineWindow::tellSelection()
         return;
     m_untold = told == 0;
     const int cursor = intOf(m_field, "cursorPosition");
-    const int size = int(selected.size());
-    const bool isBefore = QStringView(fieldText()).mid(cursor, size) == selected;
+    // The anchor that the field gives an input method is the one that it holds.
+    const int anchor = m_field->inputMethodQuery(Qt::ImAnchorPosition).toInt();
     m_moving = true;
     // The field takes a selection that it holds already for no change.
     QMetaObject::invokeMethod(m_field, "deselect");
-    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, isBefore ? cursor + size : cursor - size),
-                              Q_ARG(int, cursor));
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, cursor));
     m_moving = false;
 }
 
@@ -286,7 +285,6 @@ void LineWindow::scrollToCursor()
 /// done, since it tells its cursor before its selection.
 void LineWindow::pull()
 {
-    m_isPulling = false;
     if (!isReady() || !m_windowed)
         return;
     QString shown = m_input->property("text").toString();
@@ -367,17 +365,13 @@ bool LineWindow::isThirdClick(const QMouseEvent *press) const
                   < QGuiApplication::styleHints()->startDragDistance();
 }
 
-void LineWindow::pullLater()
-{
-    if (!std::exchange(m_isPulling, true))
-        QMetaObject::invokeMethod(this, &LineWindow::pull, Qt::QueuedConnection);
-}
-
 bool LineWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isReady())
         return false;
     if (watched == m_input) {
+        if (m_isDelivering)
+            return false;
         auto *mouse = dynamic_cast<QMouseEvent *>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -415,8 +409,13 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         default:
             return false;
         }
-        pullLater();
-        return false;
+        // The input takes it now, and the field follows at once, as its own would, so that the line has scrolled
+        // before the next move comes.
+        m_isDelivering = true;
+        QCoreApplication::sendEvent(m_input, event);
+        m_isDelivering = false;
+        pull();
+        return true;
     }
     if (watched != m_field)
         return false;

@@ -78,7 +78,6 @@ private:
     void pull();
     void part();
     void endDeleting();
-    void pullLater();
     bool goesOffEnd(const QKeyEvent *key) const;
     bool press(QKeyEvent *key);
     void deleteToWord(bool backwards);
@@ -112,7 +111,6 @@ private:
     // Whether the input's next Delete joins the step that the field last filed.
     bool m_joinsDelete = false;
     bool m_isPressed = false;
-    bool m_isPulling = false;
     struct HeldPress
     {
         QPointF position;
@@ -127,6 +125,8 @@ private:
     std::optional<HeldPress> m_heldPress;
     QElapsedTimer m_held;
     bool m_isLettingGo = false;
+    // While the layer hands the input a mouse event.
+    bool m_isDelivering = false;
     QElapsedTimer m_doubleClick;
     QPointF m_doubleClickAt;
     // Until the press that selects all is pulled.

@@ -493,6 +493,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.doubleClick({40, 20});
              }},
+        // After its Undo the field holds a selection that it does not tell: one in a run of the same letter could lie
+        // on either side of the cursor.
+        Case{"TypingAfterAnUndoInARunOfOneLetterReplacesTheSelectionThatItBroughtBack", Kind::Line, field,
+             oneLine(25'000) + " " + QString(2'000, u'x'),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(60, [&] { twin.key(Qt::Key_Left); });
+                 repeat(25, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.type("q");
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});

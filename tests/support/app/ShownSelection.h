@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QQuickItem>
-#include <QStringView>
 
+#include <algorithm>
 #include <utility>
 
 namespace zavo::test {
 
 /// The selection that an editor shows and acts on. After its own Undo, Qt's one-line field can hold a selection while
-/// it still tells the one it had before; its selected text and cursor say where the selection is.
+/// it still tells the one it had before; its cursor and the anchor that it gives an input method say where the
+/// selection is.
 inline std::pair<int, int> shownSelection(const QQuickItem *editor)
 {
     const int start = editor->property("selectionStart").toInt();
@@ -17,9 +18,8 @@ inline std::pair<int, int> shownSelection(const QQuickItem *editor)
     if (selected.isEmpty() || end - start == selected.size())
         return {start, end};
     const int cursor = editor->property("cursorPosition").toInt();
-    const int size = int(selected.size());
-    const bool isBefore = QStringView(editor->property("text").toString()).mid(cursor, size) == selected;
-    return isBefore ? std::pair{cursor, cursor + size} : std::pair{cursor - size, cursor};
+    const int anchor = editor->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+    return std::minmax(cursor, anchor);
 }
 
 } // namespace zavo::test
