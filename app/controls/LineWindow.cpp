@@ -596,6 +596,12 @@ bool LineWindow::press(QKeyEvent *key)
         if (std::ranges::find(held, key->key()) == std::end(held))
             m_joinsDelete = false;
     }
+    // The field's own Delete, Backspace or Cut of a selection is a step that the input's Delete right after joins, as
+    // the field's own Delete would.
+    const bool erases = key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut)
+                        || (key->key() == Qt::Key_Backspace && !(key->modifiers() & ~Qt::ShiftModifier));
+    if (start != end && erases && !isReadOnly())
+        m_joinsDelete = true;
     // The field gives nothing to the clipboard while it shows nothing.
     if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
         const bool cuts = key->matches(QKeySequence::Cut) && !isReadOnly();

@@ -340,6 +340,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Left, Qt::ControlModifier);
                  twin.type("x");
              }},
+        Case{"UndoTakesBackADeleteOfASelectionInALongFieldWithTheDeletesAfterIt", Kind::Line, field,
+             oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(5, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+                 repeat(4, [&] { twin.key(Qt::Key_Delete); });
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"UndoAfterBackspaceAndDeleteInALongFieldTakesBackOnlyTheDelete", Kind::Line, field, oneLine(30'000),
              backspaceThen(Qt::Key_Delete, Qt::NoModifier)},
         Case{"UndoAfterBackspaceAndCuttingNothingInALongFieldTakesBackOnlyTheCut", Kind::Line, field, oneLine(30'000),
