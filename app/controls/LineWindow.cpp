@@ -506,12 +506,8 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (release->button() != Qt::MiddleButton || isReadOnly() || !clipboard->supportsSelection())
         return false;
-    // The input puts its cursor where a click would, and the field pastes there.
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent click(type, release->position(), release->scenePosition(), release->globalPosition(),
-                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-        QCoreApplication::sendEvent(m_input, &click);
-    }
+    // The press put the input's cursor where it was, as the field's own press puts its own, and the field pastes
+    // there, where the line may since have scrolled.
     // The field's cursor is moved as by its own click, which parts the paste from the edit before it in its Undo.
     const int at = int(fromInput(intOf(m_input, "cursorPosition")));
     endDeleting();
