@@ -100,7 +100,7 @@ void AreaWindow::scroll()
     const double inWindow = to - m_outside.before;
     if ((inWindow < 0 && m_window.start() > 0)
         || (inWindow + height > flickableNumber("contentHeight") && !m_window.atEnd())) {
-        m_window.centreOn(m_extent.paragraphAt(m_window.text(), to, document()).place);
+        m_window.centreOn(m_extent.paragraphAt(m_window.text(), to, document()));
         show(view(), Showing::Kept);
     }
     m_flickable->setProperty("contentY", to - m_outside.before);

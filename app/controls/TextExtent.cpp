@@ -104,18 +104,17 @@ TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsize
     return outside;
 }
 
-TextExtent::Paragraph TextExtent::paragraphAt(QStringView text, double height, const QTextDocument &like)
+qsizetype TextExtent::paragraphAt(QStringView text, double height, const QTextDocument &like)
 {
     follow(like);
     m_spent.start();
     bool isPending = false;
-    Paragraph found;
+    qsizetype found = 0;
     double top = 0;
     forEachParagraph(text, [&](qsizetype place, QStringView paragraph) {
-        const double bottom = top + heightOf(paragraph, isPending);
-        found = {place, top};
-        top = bottom;
-        return bottom <= height;
+        found = place;
+        top += heightOf(paragraph, isPending);
+        return top <= height;
     });
     return found;
 }

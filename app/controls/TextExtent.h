@@ -25,19 +25,12 @@ public:
         /// Whether some of it is only reckoned for now, for a later call to measure.
         bool isPending = false;
     };
-    /// Where a height of the text falls: the start of the paragraph there, and how far down the text that starts.
-    struct Paragraph
-    {
-        qsizetype place = 0;
-        double top = 0;
-    };
-
     /// The heights of text before start and after end, which are the edges of a window of whole paragraphs.
     Outside outside(QStringView text, qsizetype start, qsizetype end, const QTextDocument &like);
     /// Keeps the heights of the paragraphs that a document has laid out already.
     void keep(const QTextDocument &laidOut);
-    /// The paragraph at a height of the text, counted from the top of its first paragraph.
-    Paragraph paragraphAt(QStringView text, double height, const QTextDocument &like);
+    /// Where the paragraph starts that stands at a height of the text, counted from the top of its first paragraph.
+    qsizetype paragraphAt(QStringView text, double height, const QTextDocument &like);
 
     /// Paragraphs longer than this are reckoned, since one word of such a length takes long to lay out.
     static constexpr qsizetype longestMeasured = 20'000;
