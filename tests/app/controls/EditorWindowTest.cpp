@@ -103,6 +103,25 @@ std::function<void(EditorTwin &)> backspaceThen(Qt::Key key, Qt::KeyboardModifie
     };
 }
 
+/// Ctrl+Backspace over a selection from a word's start to the end of a long field, which deletes nothing.
+void deleteNoWordOverASelection(EditorTwin &twin)
+{
+    twin.key(Qt::Key_End);
+    twin.key(Qt::Key_Left, Qt::ControlModifier);
+    twin.key(Qt::Key_End, Qt::ShiftModifier);
+    twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+}
+
+/// Letters that make a long field read right to left, and an Undo of them, after the view has moved on.
+void turnAboutAndBack(EditorTwin &twin)
+{
+    twin.key(Qt::Key_Home);
+    twin.type("\u05D0\u05D1");
+    twin.click({269, 20});
+    repeat(8, [&] { twin.key(Qt::Key_Left); });
+    twin.key(Qt::Key_Z, Qt::ControlModifier);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, EditorWindowTest,
     testing::Values(
@@ -292,18 +311,12 @@ INSTANTIATE_TEST_SUITE_P(
         // right after to that step of its Undo.
         Case{"UndoAfterDeletingNoWordOverASelectionBringsTheSelectionBack", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
-                 twin.key(Qt::Key_End);
-                 twin.key(Qt::Key_Left, Qt::ControlModifier);
-                 twin.key(Qt::Key_End, Qt::ShiftModifier);
-                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 deleteNoWordOverASelection(twin);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
         Case{"UndoAfterDeletingNoWordAndThenACharacterTakesBackBoth", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
-                 twin.key(Qt::Key_End);
-                 twin.key(Qt::Key_Left, Qt::ControlModifier);
-                 twin.key(Qt::Key_End, Qt::ShiftModifier);
-                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 deleteNoWordOverASelection(twin);
                  twin.key(Qt::Key_Delete);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
@@ -485,20 +498,12 @@ INSTANTIATE_TEST_SUITE_P(
         // read right to left can leave the line after the view's start.
         Case{"AClickAfterALongFieldTurnsAboutLandsAsInQtsOwn", Kind::Line, field, mixedLine(30'000),
              [](EditorTwin &twin) {
-                 twin.key(Qt::Key_Home);
-                 twin.type("\u05D0\u05D1");
-                 twin.click({269, 20});
-                 repeat(8, [&] { twin.key(Qt::Key_Left); });
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 turnAboutAndBack(twin);
                  twin.click({250, 20});
              }},
         Case{"ADoubleClickBeforeALongFieldsLineSelectsItsFirstWord", Kind::Line, field, mixedLine(30'000),
              [](EditorTwin &twin) {
-                 twin.key(Qt::Key_Home);
-                 twin.type("\u05D0\u05D1");
-                 twin.click({269, 20});
-                 repeat(8, [&] { twin.key(Qt::Key_Left); });
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 turnAboutAndBack(twin);
                  twin.doubleClick({40, 20});
              }},
         // After its Undo the field holds a selection that it does not tell: one in a run of the same letter could lie
