@@ -535,6 +535,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_isForwarding = true;
         QCoreApplication::sendEvent(m_area, event);
         m_isForwarding = false;
+        selectWholeWord();
         m_word = {selectionStart(), selectionEnd()};
         m_areaHasWord = true;
         if (m_word->first == m_word->second)
@@ -574,6 +575,20 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+/// The area finds a double-clicked word in its window only; one that goes on past an edge of the window is selected
+/// whole, as the area's own selects it.
+void AreaWindow::selectWholeWord()
+{
+    const qsizetype start = selectionStart();
+    const qsizetype end = selectionEnd();
+    if (start == end)
+        return;
+    const qsizetype from = start == m_window.start() ? wordEndFrom(m_window.text(), start, false) : start;
+    const qsizetype to = end == m_window.end() ? wordEndFrom(m_window.text(), end, true) : end;
+    if (from != start || to != end)
+        selectFromPress(to, from);
 }
 
 /// The double-clicked word's places move with the text as the area's cursors move: one at a change goes on past what it

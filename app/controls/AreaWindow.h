@@ -122,6 +122,7 @@ private:
     void takeAreaSelection();
     bool moveLine(const QKeyEvent *key);
     void keepWord(const TextChange &change);
+    void selectWholeWord();
     void extendByWords(QPointF point);
     void selectFromPress(qsizetype cursor, qsizetype anchor);
     View view() const;

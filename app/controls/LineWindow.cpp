@@ -63,6 +63,7 @@ void LineWindow::setField(QQuickItem *field)
 void LineWindow::setInput(QQuickItem *input)
 {
     m_input = input;
+    connect(input, SIGNAL(cursorPositionChanged()), this, SLOT(inputMoved()));
     input->installEventFilter(this);
 }
 
@@ -145,6 +146,14 @@ void LineWindow::fieldToldSelection()
 {
     if (!m_moving)
         m_untold = false;
+}
+
+/// The field scrolls at each move of its cursor, so that a double click scrolls to the word's start on its way to the
+/// end; the input's moves while it takes the mouse are the field's own.
+void LineWindow::inputMoved()
+{
+    if (m_isDelivering || m_isLettingGo)
+        m_passedBy << std::max(intOf(m_input, "cursorPosition") - m_mark, 0);
 }
 
 /// After its Undo the field can hold a selection that it does not tell, which typing would still replace: it is told
@@ -265,7 +274,15 @@ double LineWindow::viewWidth() const
 /// Scrolls the input's line about the cursor as the field would scroll the whole line.
 void LineWindow::scrollToCursor()
 {
-    const double at = along(m_window.inWindow(intOf(m_field, "cursorPosition")));
+    scrollTo(m_window.inWindow(intOf(m_field, "cursorPosition")));
+    // Told each time, since a moved window changes the scroll without telling it.
+    emit scrollChanged();
+}
+
+/// Scrolls as the field does with its cursor at a place of the window.
+void LineWindow::scrollTo(int place)
+{
+    const double at = along(place);
     const double used = m_window.atEnd() ? std::max(lineWidth(), at) : std::numeric_limits<double>::infinity();
     const bool fits = m_window.start() == 0 && m_window.atEnd() && used <= viewWidth();
     const double kept = m_scroll;
@@ -276,8 +293,6 @@ void LineWindow::scrollToCursor()
         m_scroll = std::max(m_scroll, 0.0);
     // The input's line moves by its left end.
     m_shift = fits || !m_rightToLeft ? m_scroll : lineWidth() - viewWidth() - m_scroll;
-    // Told each time, since a moved window changes the scroll without telling it.
-    emit scrollChanged();
 }
 
 /// What the input did with a key or the mouse, the field does too: its Undo has the change, and a selection whose
@@ -365,6 +380,25 @@ bool LineWindow::isThirdClick(const QMouseEvent *press) const
                   < QGuiApplication::styleHints()->startDragDistance();
 }
 
+/// The input finds a double-clicked word in its window only; one that goes on past an edge of the window is selected
+/// whole, as the field's own selects it.
+void LineWindow::selectWholeWord()
+{
+    const int start = intOf(m_field, "selectionStart");
+    const int end = intOf(m_field, "selectionEnd");
+    if (start == end)
+        return;
+    const QString text = fieldText();
+    const qsizetype from = start == m_window.start() ? wordEndFrom(text, start, false) : start;
+    const qsizetype to = end == m_window.end() ? wordEndFrom(text, end, true) : end;
+    if (from == start && to == end)
+        return;
+    m_moving = true;
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, int(from)), Q_ARG(int, int(to)));
+    m_moving = false;
+    show();
+}
+
 bool LineWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isReady())
@@ -414,7 +448,11 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         m_isDelivering = true;
         QCoreApplication::sendEvent(m_input, event);
         m_isDelivering = false;
+        for (const int place : std::exchange(m_passedBy, {}))
+            scrollTo(place);
         pull();
+        if (event->type() == QEvent::MouseButtonDblClick)
+            selectWholeWord();
         return true;
     }
     if (watched != m_field)

@@ -53,6 +53,7 @@ private slots:
     void fieldChanged();
     void hideFieldsCursor();
     void fieldToldSelection();
+    void inputMoved();
 
 private:
     bool isReady() const { return m_isComplete && m_field && m_input; }
@@ -75,6 +76,7 @@ private:
     double along(int place) const;
     double viewWidth() const;
     void scrollToCursor();
+    void scrollTo(int place);
     void pull();
     void part();
     void endDeleting();
@@ -88,6 +90,7 @@ private:
     void pressInput(const QMouseEvent *press);
     bool pasteFromSelection(QMouseEvent *release);
     bool isThirdClick(const QMouseEvent *press) const;
+    void selectWholeWord();
 
     QPointer<QQuickItem> m_field;
     QPointer<QQuickItem> m_input;
@@ -127,6 +130,8 @@ private:
     bool m_isLettingGo = false;
     // While the layer hands the input a mouse event.
     bool m_isDelivering = false;
+    // Where the input's cursor went on the way, in the window, as the event that it was handed moved it.
+    QList<int> m_passedBy;
     QElapsedTimer m_doubleClick;
     QPointF m_doubleClickAt;
     // Until the press that selects all is pulled.

@@ -74,6 +74,24 @@ QString asAreaReadsIt(QString text)
     return text;
 }
 
+/// What Qt's editors take as parting the words that a double click selects: a space or one of these marks.
+static bool partsWords(QChar character)
+{
+    return character.isSpace() || QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(character);
+}
+
+qsizetype wordEndFrom(const QString &text, qsizetype place, bool forwards)
+{
+    if (forwards) {
+        while (place < text.size() && !partsWords(text[place]))
+            ++place;
+    } else {
+        while (place > 0 && !partsWords(text[place - 1]))
+            --place;
+    }
+    return place;
+}
+
 Qt::LayoutDirection directionOf(QStringView text)
 {
     for (const QChar unit : text) {

@@ -79,6 +79,10 @@ TextChange changeBetween(QStringView before, QStringView after);
 /// Line ends and the characters that a multi-line editor reads back otherwise, as it reads them back.
 QString asAreaReadsIt(QString text);
 
+/// Where the word that goes on across a place ends, back or on from there, as the editors find the ends of a
+/// double-clicked word: at a space or a mark that parts words. A window's edge can cut a long word.
+qsizetype wordEndFrom(const QString &text, qsizetype place, bool forwards);
+
 /// The direction that Qt's editors take from a text: that of its first character that has one, read a unit at a time,
 /// so that a letter outside the basic plane counts as left to right, and only up to a null. None if it has none.
 Qt::LayoutDirection directionOf(QStringView text);

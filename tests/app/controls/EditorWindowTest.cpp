@@ -50,6 +50,24 @@ void paste(EditorTwin &twin, const QString &text)
     twin.key(Qt::Key_V, Qt::ControlModifier);
 }
 
+/// Two long words joined by what may part them, the second longer than the editors' windows reach from its end.
+QString joinedWords(const QString &joint)
+{
+    return "a " + QString(14'000, u'x') + joint + QString(11'000, u'y') + " b";
+}
+
+/// Typing over the word at a place, double-clicked from the end of the text.
+std::function<void(EditorTwin &)> typeOverDoubleClicked(QPoint at)
+{
+    return [at](EditorTwin &twin) {
+        twin.key(Qt::Key_End, Qt::ControlModifier);
+        twin.key(Qt::Key_Left);
+        twin.key(Qt::Key_Left);
+        twin.doubleClick(at);
+        twin.type("q");
+    };
+}
+
 struct Case
 {
     const char *name;
@@ -518,6 +536,25 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.type("q");
              }},
+        // The field scrolls to the word's start on the way to its end: the space after it goes out of the view.
+        Case{"ADoubleClickOnAWordWiderThanALongFieldScrollsAsQtsOwn", Kind::Line, field,
+             QString(25'000, u'x') + " ",
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.doubleClick({300, 20});
+                 for (const int x : {200, 203, 206})
+                     twin.click({x, 20});
+                 twin.type("q");
+             }},
+        // A double-clicked word goes on past the window: as far as a space or a mark that parts words.
+        Case{"TypingOverADoubleClickedWordWiderThanALongFieldReplacesIt", Kind::Line, field, joinedWords(""),
+             typeOverDoubleClicked({300, 20})},
+        Case{"ADoubleClickedWordInALongFieldEndsAtAMarkThatPartsWords", Kind::Line, field, joinedWords("-"),
+             typeOverDoubleClicked({300, 20})},
+        Case{"TypingOverADoubleClickedWordLongerThanTheWindowReplacesIt", Kind::Area, note, joinedWords(""),
+             typeOverDoubleClicked({100, 20})},
+        Case{"ADoubleClickedWordInALongNoteGoesOnPastASymbol", Kind::Area, note, joinedWords("🎉"),
+             typeOverDoubleClicked({100, 20})},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});

@@ -112,7 +112,7 @@ public:
     QString view() const
     {
         if (!m_flickable)
-            return {};
+            return QString(" at x %1").arg(cursorX());
         return QString(" at %1 of %2")
             .arg(m_flickable->property("contentY").toDouble())
             .arg(m_flickable->property("contentHeight").toDouble());
@@ -251,6 +251,27 @@ private:
         if (window && !QTest::qWaitFor([window] { return window->measured(); }, 5'000))
             qFatal("The scroll bar does not finish measuring.");
         QCoreApplication::processEvents();
+    }
+
+    /// The item that lays out a field's line: the field, or the input on top of a long one.
+    QQuickItem *fieldInput() const
+    {
+        QQuickItem *input = m_subject;
+        for (auto *item : m_subject->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickTextInput"))
+                input = item;
+        }
+        return input;
+    }
+
+    /// Where a field shows its cursor, which tells its scroll.
+    double cursorX() const
+    {
+        QQuickItem *input = fieldInput();
+        QRectF rectangle;
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                                  Q_ARG(int, input->property("cursorPosition").toInt()));
+        return input->mapToScene(rectangle.topLeft()).x();
     }
 
     QQuickItem *textItem() const
