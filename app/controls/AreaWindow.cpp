@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QQuickTextDocument>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -508,9 +509,18 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         m_isPressed = true;
         m_deletes = false;
-        const auto *press = static_cast<QMouseEvent *>(event);
+        auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() != Qt::LeftButton)
             return false;
+        m_isThirdClick = isThirdClick(press);
+        if (m_isThirdClick) {
+            m_word.reset();
+            m_isForwarding = true;
+            QCoreApplication::sendEvent(m_area, press);
+            m_isForwarding = false;
+            selectWholeParagraph();
+            return true;
+        }
         if (press->modifiers() != Qt::ShiftModifier) {
             m_word.reset();
             return false;
@@ -536,6 +546,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(m_area, event);
         m_isForwarding = false;
         selectWholeWord();
+        m_doubleClick.start();
+        m_doubleClickAt = static_cast<QMouseEvent *>(event)->position();
         m_word = {selectionStart(), selectionEnd()};
         m_areaHasWord = true;
         if (m_word->first == m_word->second)
@@ -550,6 +562,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             m_isForwarding = true;
             QCoreApplication::sendEvent(m_area, event);
             m_isForwarding = false;
+            if (std::exchange(m_isThirdClick, false))
+                selectWholeParagraph();
         }
         m_isPressed = false;
         followLater();
@@ -587,6 +601,36 @@ void AreaWindow::selectWholeWord()
         return;
     const qsizetype from = start == m_window.start() ? wordEndFrom(m_window.text(), start, false) : start;
     const qsizetype to = end == m_window.end() ? wordEndFrom(m_window.text(), end, true) : end;
+    if (from != start || to != end)
+        selectFromPress(to, from);
+}
+
+/// A press soon after a double click, near it, selects the paragraph, as the area's own third click does.
+bool AreaWindow::isThirdClick(const QMouseEvent *press) const
+{
+    return m_doubleClick.isValid()
+           && m_doubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
+           && (press->position() - m_doubleClickAt).manhattanLength()
+                  < QGuiApplication::styleHints()->startDragDistance();
+}
+
+/// The area selects the paragraph of a third click in its window only, with the line end after it; one that goes on
+/// past an edge of the window is selected whole.
+void AreaWindow::selectWholeParagraph()
+{
+    const qsizetype start = selectionStart();
+    const qsizetype end = selectionEnd();
+    if (start == end)
+        return;
+    const QString text = m_window.text();
+    qsizetype from = start;
+    if (start == m_window.start() && start > 0)
+        from = text.lastIndexOf(u'\n', start - 1) + 1;
+    qsizetype to = end;
+    if (end == m_window.end() && end < text.size()) {
+        const qsizetype lineEnd = text.indexOf(u'\n', end);
+        to = lineEnd < 0 ? text.size() : lineEnd + 1;
+    }
     if (from != start || to != end)
         selectFromPress(to, from);
 }

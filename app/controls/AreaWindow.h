@@ -4,6 +4,7 @@
 #include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <QQmlParserStatus>
@@ -123,6 +124,8 @@ private:
     bool moveLine(const QKeyEvent *key);
     void keepWord(const TextChange &change);
     void selectWholeWord();
+    bool isThirdClick(const QMouseEvent *press) const;
+    void selectWholeParagraph();
     void extendByWords(QPointF point);
     void selectFromPress(qsizetype cursor, qsizetype anchor);
     View view() const;
@@ -174,6 +177,10 @@ private:
     bool m_areaHasWord = false;
     // While the press of a Shift+click goes word by word from the first word.
     bool m_extendsByWords = false;
+    QElapsedTimer m_doubleClick;
+    QPointF m_doubleClickAt;
+    // Until the release of a third click, which selects a paragraph.
+    bool m_isThirdClick = false;
     // While the last key takes text away.
     bool m_deletes = false;
     // While the area takes back an edit of its own, which ends nothing of the history.

@@ -50,24 +50,6 @@ void paste(EditorTwin &twin, const QString &text)
     twin.key(Qt::Key_V, Qt::ControlModifier);
 }
 
-/// Two long words joined by what may part them, the second longer than the editors' windows reach from its end.
-QString joinedWords(const QString &joint)
-{
-    return "a " + QString(14'000, u'x') + joint + QString(11'000, u'y') + " b";
-}
-
-/// Typing over the word at a place, double-clicked from the end of the text.
-std::function<void(EditorTwin &)> typeOverDoubleClicked(QPoint at)
-{
-    return [at](EditorTwin &twin) {
-        twin.key(Qt::Key_End, Qt::ControlModifier);
-        twin.key(Qt::Key_Left);
-        twin.key(Qt::Key_Left);
-        twin.doubleClick(at);
-        twin.type("q");
-    };
-}
-
 struct Case
 {
     const char *name;
@@ -107,6 +89,41 @@ void repeat(int times, const std::function<void()> &step)
 {
     for (int time = 0; time < times; ++time)
         step();
+}
+
+/// Two long words joined by what may part them, the second longer than the editors' windows reach from its end.
+QString joinedWords(const QString &joint)
+{
+    return "a " + QString(14'000, u'x') + joint + QString(11'000, u'y') + " b";
+}
+
+/// Typing over the word at a place, double-clicked from the end of the text.
+std::function<void(EditorTwin &)> typeOverDoubleClicked(QPoint at)
+{
+    return [at](EditorTwin &twin) {
+        twin.key(Qt::Key_End, Qt::ControlModifier);
+        twin.key(Qt::Key_Left);
+        twin.key(Qt::Key_Left);
+        twin.doubleClick(at);
+        twin.type("q");
+    };
+}
+
+QString longParagraph()
+{
+    return "a\n" + oneLine(30'000) + "\nb";
+}
+
+/// Typing over a triple click, after going up so many lines from the end.
+std::function<void(EditorTwin &)> tripleClickAfter(int lines)
+{
+    return [lines](EditorTwin &twin) {
+        twin.key(Qt::Key_End, Qt::ControlModifier);
+        repeat(lines, [&] { twin.key(Qt::Key_Up); });
+        twin.doubleClick({100, 60});
+        twin.click({100, 60});
+        twin.type("q");
+    };
 }
 
 /// Backspace in a long field, then a key whose change Undo must take back alone.
@@ -555,6 +572,11 @@ INSTANTIATE_TEST_SUITE_P(
              typeOverDoubleClicked({100, 20})},
         Case{"ADoubleClickedWordInALongNoteGoesOnPastASymbol", Kind::Area, note, joinedWords("🎉"),
              typeOverDoubleClicked({100, 20})},
+        // A third click selects the paragraph, with its line end, however far it goes on past the window.
+        Case{"TypingOverATripleClickNearALongParagraphsEndReplacesAllOfIt", Kind::Area, note, longParagraph(),
+             tripleClickAfter(1)},
+        Case{"TypingOverATripleClickInTheMiddleOfALongParagraphReplacesAllOfIt", Kind::Area, note, longParagraph(),
+             tripleClickAfter(300)},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
