@@ -818,6 +818,8 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
         keepAim();
     const QString &text = m_window.text();
     if (key->matches(QKeySequence::SelectAll)) {
+        // The area's own moves its cursor to the end, so that Up and Down aim from there even where it stood already.
+        m_aim.reset();
         setSelection(text.size(), 0);
         offerSelection();
         return true;

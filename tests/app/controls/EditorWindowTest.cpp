@@ -472,6 +472,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        // Select All moves the cursor to the end, even where it stands already, and Up aims from there.
+        Case{"UpAfterSelectAllAimsFromTheEnd", Kind::Area, note, prose(30'000) + "\ncustomer sales alder finch espresso\nab\n",
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Up);
+                 twin.type("x");
+             }},
         // Qt's note keeps the double-clicked word for a later Shift+click, which the window's moves must not lose.
         Case{"AShiftClickAfterADoubleClickAndAWindowMoveSelectsByWords", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
