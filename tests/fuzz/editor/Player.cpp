@@ -157,6 +157,14 @@ public:
         settle();
     }
 
+    /// Only the editor's selection, where the text is the same: the history and the view stay.
+    void takeSelection(const State &state)
+    {
+        const int anchor = state.cursor == state.selectionStart ? state.selectionEnd : state.selectionStart;
+        QMetaObject::invokeMethod(m_subject, "select", Q_ARG(int, anchor), Q_ARG(int, state.cursor));
+        settle();
+    }
+
     /// Only the window in front has the keyboard's focus; the clipboards of both are kept apart.
     void enter()
     {
@@ -407,11 +415,16 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
                 return Failure{Failure::Undo, index,
                                "it made a text it never had: " + differenceOf(mine.text, theirs.text)};
             if (m_options.trace)
-                std::printf("(the reference, at %s, takes the editor's text)\n", qPrintable(selectionOf(theirs)));
-            reference.takeOn(mine);
-            reference.showFrom(ours.viewTop());
-            if (reference.canUndo())
-                qFatal("The reference keeps its history after a new text.");
+                std::printf("(the reference, at %s, takes the editor's %s)\n", qPrintable(selectionOf(theirs)),
+                            mine.text == theirs.text ? "selection" : "text");
+            if (mine.text == theirs.text) {
+                reference.takeSelection(mine);
+            } else {
+                reference.takeOn(mine);
+                reference.showFrom(ours.viewTop());
+                if (reference.canUndo())
+                    qFatal("The reference keeps its history after a new text.");
+            }
             theirs = reference.state();
         }
         seen.insert(mine.text);
