@@ -819,8 +819,15 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
     const QString &text = m_window.text();
     if (key->matches(QKeySequence::SelectAll)) {
         // The area's own moves its cursor to the end, so that Up and Down aim from there even where it stood already.
+        // It brings the cursor into view only as the selection changes: all selected already, the view stays.
         m_aim.reset();
-        setSelection(text.size(), 0);
+        if (selectionStart() == 0 && selectionEnd() == text.size()) {
+            m_cursor = text.size();
+            m_anchor = 0;
+            show(view(), Showing::Kept);
+        } else {
+            setSelection(text.size(), 0);
+        }
         offerSelection();
         return true;
     }

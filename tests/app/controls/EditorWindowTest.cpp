@@ -472,6 +472,21 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        // Select All brings the cursor into view only as it changes the selection.
+        Case{"AClickAfterSelectAllInALongNoteLandsWhereItShowsTheCursor", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.click({100, 60});
+                 twin.type("x");
+             }},
+        Case{"SelectAllOverAllOfALongNoteLeavesTheView", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.click({100, 60});
+                 twin.type("x");
+             }},
         // Select All moves the cursor to the end, even where it stands already, and Up aims from there.
         Case{"UpAfterSelectAllAimsFromTheEnd", Kind::Area, note, prose(30'000) + "\ncustomer sales alder finch espresso\nab\n",
              [](EditorTwin &twin) {
