@@ -383,8 +383,9 @@ void AreaWindow::areaTextChanged()
     const bool wasWhole = holdsWhole();
     const bool wasParked = isParked();
     const QString before = wasWhole ? m_window.text() : QString();
+    const QString old = m_window.text();
     const TextChange edit = m_window.edit(m_area->property("text").toString());
-    keepWord(edit);
+    keepWord(edit, replacedSelection(old));
     // The area edits where its cursor is, which it may tell only after its text: the cursor must not seem parked.
     if (!wasParked) {
         m_cursor = std::clamp<qsizetype>(m_cursor, m_window.start(), m_window.end());
@@ -505,6 +506,9 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
         || event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)
         directAsWhole();
+    // The area tells its cursor after an edit before it tells the edit.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        m_selectedBefore = {selectionStart(), selectionEnd()};
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         m_isPressed = true;
@@ -635,12 +639,29 @@ void AreaWindow::selectWholeParagraph()
         selectFromPress(to, from);
 }
 
+/// The selection that an edit of the area replaced, if it did: the shortest change between the texts can leave out of
+/// it what the typed text happens to share with the selection.
+std::optional<TextChange> AreaWindow::replacedSelection(const QString &before)
+{
+    const auto selected = std::exchange(m_selectedBefore, std::nullopt);
+    if (!selected || !m_word)
+        return std::nullopt;
+    const auto [start, end] = *selected;
+    const QString &after = m_window.text();
+    const qsizetype put = after.size() - (before.size() - (end - start));
+    if (start == end || put < 0 || QStringView(after).first(start) != QStringView(before).first(start)
+        || QStringView(after).sliced(start + put) != QStringView(before).sliced(end))
+        return std::nullopt;
+    return TextChange{start, before.sliced(start, end - start), after.sliced(start, put)};
+}
+
 /// The double-clicked word's places move with the text as the area's cursors move: one at a change goes on past what it
 /// puts in, and one inside what it takes away goes to where it was.
-void AreaWindow::keepWord(const TextChange &change)
+void AreaWindow::keepWord(const TextChange &shortest, const std::optional<TextChange> &replaced)
 {
     if (!m_word)
         return;
+    const TextChange &change = replaced ? *replaced : shortest;
     const auto kept = [&change](qsizetype place) {
         if (place < change.at)
             return place;

@@ -122,7 +122,8 @@ private:
     double lineTop(int position) const;
     void takeAreaSelection();
     bool moveLine(const QKeyEvent *key);
-    void keepWord(const TextChange &change);
+    std::optional<TextChange> replacedSelection(const QString &before);
+    void keepWord(const TextChange &shortest, const std::optional<TextChange> &replaced = std::nullopt);
     void selectWholeWord();
     bool isThirdClick(const QMouseEvent *press) const;
     void selectWholeParagraph();
@@ -179,6 +180,8 @@ private:
     bool m_extendsByWords = false;
     QElapsedTimer m_doubleClick;
     QPointF m_doubleClickAt;
+    // The selection as a key or an input method came, which the edit that it makes may replace.
+    std::optional<std::pair<qsizetype, qsizetype>> m_selectedBefore;
     // Until the release of a third click, which selects a paragraph.
     bool m_isThirdClick = false;
     // While the last key takes text away.

@@ -472,6 +472,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        // Typing over the double-clicked word takes it away, even where the typed letter begins it.
+        Case{"AShiftClickAfterTypingOverTheDoubleClickedWordSelectsFromTheCursor", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.doubleClick({20, 20});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.type("ay");
+                 twin.click({300, 100}, Qt::ShiftModifier);
+             }},
         // Select All brings the cursor into view only as it changes the selection.
         Case{"AClickAfterSelectAllInALongNoteLandsWhereItShowsTheCursor", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
