@@ -113,9 +113,15 @@ public:
     {
         if (!m_flickable)
             return QString(" at x %1").arg(cursorX());
-        return QString(" at %1 of %2")
+        // And where the cursor shows in the view, if the area holds it.
+        QRectF cursor;
+        QQuickItem *area = textItem();
+        QMetaObject::invokeMethod(area, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
+                                  Q_ARG(int, area->property("cursorPosition").toInt()));
+        return QString(" at %1 of %2, cursor at y %3")
             .arg(m_flickable->property("contentY").toDouble())
-            .arg(m_flickable->property("contentHeight").toDouble());
+            .arg(m_flickable->property("contentHeight").toDouble())
+            .arg(cursor.y() - m_flickable->property("contentY").toDouble());
     }
 
     /// The place of the whole text at the top of the view, and how far above that place's line the view begins.
