@@ -32,6 +32,25 @@ bool movesByLayout(const QKeyEvent *key, bool hasSelection)
     return std::ranges::any_of(anyway, matches) || (!hasSelection && std::ranges::any_of(withoutSelection, matches));
 }
 
+/// Keys with which the field changes its text, before which the input's Delete must end its Undo step. The field's own
+/// moves end it by themselves, and a key that the field takes for nothing ends nothing.
+bool changesText(const QKeyEvent *key)
+{
+    using Key = QKeySequence::StandardKey;
+    static constexpr Key edits[] = {Key::Paste,
+                                    Key::Cut,
+                                    Key::Undo,
+                                    Key::Redo,
+                                    Key::Delete,
+                                    Key::DeleteStartOfWord,
+                                    Key::DeleteEndOfWord,
+                                    Key::DeleteEndOfLine,
+                                    Key::DeleteCompleteLine};
+    const QString text = key->text();
+    return key->key() == Qt::Key_Backspace || std::ranges::any_of(edits, [key](Key edit) { return key->matches(edit); })
+           || (!text.isEmpty() && (text.front().isPrint() || text.front().isSurrogate()));
+}
+
 /// The field's rule for how far a line that does not fit scrolls, from where it was scrolled, along the line from
 /// where it starts: just far enough to show the cursor, and no further than the line's far end needs. The field
 /// measures a line that reads right to left from its far end, so that a cursor on the edge of the view counts as
@@ -625,7 +644,8 @@ bool LineWindow::press(QKeyEvent *key)
     const int start = intOf(m_field, "selectionStart");
     const int end = intOf(m_field, "selectionEnd");
     if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut))) {
-        endDeleting();
+        if (changesText(key))
+            endDeleting();
         static constexpr int held[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
         if (std::ranges::find(held, key->key()) == std::end(held))
             m_joinsDelete = false;

@@ -609,6 +609,15 @@ INSTANTIATE_TEST_SUITE_P(
              tripleClickAfter(1)},
         Case{"TypingOverATripleClickInTheMiddleOfALongParagraphReplacesAllOfIt", Kind::Area, note, longParagraph(),
              tripleClickAfter(300)},
+        // A key that the field takes for nothing leaves its Delete's Undo step open.
+        Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfAKeyThatDoesNothing", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({200, 20});
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_PageUp, Qt::ControlModifier);
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
