@@ -33,22 +33,27 @@ bool movesByLayout(const QKeyEvent *key, bool hasSelection)
 }
 
 /// Keys with which the field changes its text, before which the input's Delete must end its Undo step. The field's own
-/// moves end it by themselves, and a key that the field takes for nothing ends nothing.
-bool changesText(const QKeyEvent *key)
+/// moves end it by themselves, and a key that the field takes for nothing ends nothing: a Redo after a Delete, which
+/// has nothing to bring back, or a paste of nothing over nothing.
+bool changesText(const QKeyEvent *key, bool hasSelection)
 {
     using Key = QKeySequence::StandardKey;
-    static constexpr Key edits[] = {Key::Paste,
-                                    Key::Cut,
+    static constexpr Key edits[] = {Key::Cut,
                                     Key::Undo,
-                                    Key::Redo,
                                     Key::Delete,
                                     Key::DeleteStartOfWord,
                                     Key::DeleteEndOfWord,
                                     Key::DeleteEndOfLine,
                                     Key::DeleteCompleteLine};
+    if (key->matches(Key::Paste))
+        return hasSelection || !QGuiApplication::clipboard()->text().isEmpty();
+    // The field types no text that comes with Control, as its own rule for typing has it.
     const QString text = key->text();
+    const Qt::KeyboardModifiers control = key->modifiers() & ~Qt::ShiftModifier;
+    const bool types =
+        control != Qt::ControlModifier && !text.isEmpty() && (text.front().isPrint() || text.front().isSurrogate());
     return key->key() == Qt::Key_Backspace || std::ranges::any_of(edits, [key](Key edit) { return key->matches(edit); })
-           || (!text.isEmpty() && (text.front().isPrint() || text.front().isSurrogate()));
+           || types;
 }
 
 /// The field's rule for how far a line that does not fit scrolls, from where it was scrolled, along the line from
@@ -644,7 +649,7 @@ bool LineWindow::press(QKeyEvent *key)
     const int start = intOf(m_field, "selectionStart");
     const int end = intOf(m_field, "selectionEnd");
     if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut))) {
-        if (changesText(key))
+        if (changesText(key, start != end))
             endDeleting();
         static constexpr int held[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
         if (std::ranges::find(held, key->key()) == std::end(held))

@@ -138,6 +138,18 @@ std::function<void(EditorTwin &)> backspaceThen(Qt::Key key, Qt::KeyboardModifie
     };
 }
 
+/// A Delete in a long field on each side of a key, then an Undo.
+std::function<void(EditorTwin &)> deleteAroundThenUndo(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    return [key, modifiers](EditorTwin &twin) {
+        twin.click({200, 20});
+        twin.key(Qt::Key_Delete);
+        twin.key(key, modifiers);
+        twin.key(Qt::Key_Delete);
+        twin.key(Qt::Key_Z, Qt::ControlModifier);
+    };
+}
+
 /// Ctrl+Backspace over a selection from a word's start to the end of a long field, which deletes nothing.
 void deleteNoWordOverASelection(EditorTwin &twin)
 {
@@ -611,12 +623,13 @@ INSTANTIATE_TEST_SUITE_P(
              tripleClickAfter(300)},
         // A key that the field takes for nothing leaves its Delete's Undo step open.
         Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfAKeyThatDoesNothing", Kind::Line, field, oneLine(30'000),
+             deleteAroundThenUndo(Qt::Key_PageUp, Qt::ControlModifier)},
+        Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfARedoOfNothing", Kind::Line, field, oneLine(30'000),
+             deleteAroundThenUndo(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier)},
+        Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfAPasteOfNothing", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
-                 twin.click({200, 20});
-                 twin.key(Qt::Key_Delete);
-                 twin.key(Qt::Key_PageUp, Qt::ControlModifier);
-                 twin.key(Qt::Key_Delete);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 QGuiApplication::clipboard()->clear();
+                 deleteAroundThenUndo(Qt::Key_V, Qt::ControlModifier)(twin);
              }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
