@@ -384,8 +384,19 @@ void AreaWindow::areaTextChanged()
     const bool wasParked = isParked();
     const QString before = wasWhole ? m_window.text() : QString();
     const QString old = m_window.text();
-    const TextChange edit = m_window.edit(m_area->property("text").toString());
-    keepWord(edit, replacedSelection(old));
+    TextChange edit = m_window.edit(m_area->property("text").toString());
+    // Where the key that made it was, if one did: the double-clicked word goes as Qt's cursors go with the key's
+    // edit, and Undo brings the cursor back to where the key was in a run of one letter. The history keeps the
+    // shortest stretch of what the key replaced, by which the view stays where the area's own Undo leaves it.
+    if (const auto selected = std::exchange(m_selectedBefore, std::nullopt); selected && !m_areaUndoes) {
+        const TextChange placed =
+            placedAt(edit, old, m_window.text(), selected->first, selected->second, m_deletesForwards);
+        keepWord(placed);
+        if (placed.removed.size() == edit.removed.size())
+            edit = placed;
+    } else {
+        keepWord(edit);
+    }
     // The area edits where its cursor is, which it may tell only after its text: the cursor must not seem parked.
     if (!wasParked) {
         m_cursor = std::clamp<qsizetype>(m_cursor, m_window.start(), m_window.end());
@@ -507,8 +518,14 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         || event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)
         directAsWhole();
     // The area tells its cursor after an edit before it tells the edit.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
         m_selectedBefore = {selectionStart(), selectionEnd()};
+        const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+        m_deletesForwards = key && (key->matches(QKeySequence::Delete) || key->matches(QKeySequence::DeleteEndOfWord));
+        // For this event's edit alone.
+        QMetaObject::invokeMethod(
+            this, [this] { m_selectedBefore.reset(); }, Qt::QueuedConnection);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         m_isPressed = true;
@@ -639,29 +656,12 @@ void AreaWindow::selectWholeParagraph()
         selectFromPress(to, from);
 }
 
-/// The selection that an edit of the area replaced, if it did: the shortest change between the texts can leave out of
-/// it what the typed text happens to share with the selection.
-std::optional<TextChange> AreaWindow::replacedSelection(const QString &before)
-{
-    const auto selected = std::exchange(m_selectedBefore, std::nullopt);
-    if (!selected || !m_word)
-        return std::nullopt;
-    const auto [start, end] = *selected;
-    const QString &after = m_window.text();
-    const qsizetype put = after.size() - (before.size() - (end - start));
-    if (start == end || put < 0 || QStringView(after).first(start) != QStringView(before).first(start)
-        || QStringView(after).sliced(start + put) != QStringView(before).sliced(end))
-        return std::nullopt;
-    return TextChange{start, before.sliced(start, end - start), after.sliced(start, put)};
-}
-
 /// The double-clicked word's places move with the text as the area's cursors move: one at a change goes on past what it
 /// puts in, and one inside what it takes away goes to where it was.
-void AreaWindow::keepWord(const TextChange &shortest, const std::optional<TextChange> &replaced)
+void AreaWindow::keepWord(const TextChange &change)
 {
     if (!m_word)
         return;
-    const TextChange &change = replaced ? *replaced : shortest;
     const auto kept = [&change](qsizetype place) {
         if (place < change.at)
             return place;

@@ -122,8 +122,7 @@ private:
     double lineTop(int position) const;
     void takeAreaSelection();
     bool moveLine(const QKeyEvent *key);
-    std::optional<TextChange> replacedSelection(const QString &before);
-    void keepWord(const TextChange &shortest, const std::optional<TextChange> &replaced = std::nullopt);
+    void keepWord(const TextChange &change);
     void selectWholeWord();
     bool isThirdClick(const QMouseEvent *press) const;
     void selectWholeParagraph();
@@ -182,6 +181,8 @@ private:
     QPointF m_doubleClickAt;
     // The selection as a key or an input method came, which the edit that it makes may replace.
     std::optional<std::pair<qsizetype, qsizetype>> m_selectedBefore;
+    // Whether that key deletes forwards.
+    bool m_deletesForwards = false;
     // Until the release of a third click, which selects a paragraph.
     bool m_isThirdClick = false;
     // While the last key takes text away.

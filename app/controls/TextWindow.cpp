@@ -52,6 +52,36 @@ TextChange changeBetween(QStringView before, QStringView after)
             after.sliced(head, after.size() - head - tail).toString()};
 }
 
+TextChange placedAt(const TextChange &shortest, QStringView before, QStringView after, qsizetype start, qsizetype end,
+                    bool forwards)
+{
+    // Both texts are the same before the shortest change and after it, so a change elsewhere that makes the same text
+    // need only be checked between the two.
+    const qsizetype grows = after.size() - before.size();
+    const qsizetype sameFrom = shortest.at + shortest.removed.size();
+    const auto makesTheSame = [&](qsizetype at, qsizetype removed) {
+        const qsizetype inserted = removed + grows;
+        if (at < 0 || inserted < 0 || at + removed > before.size() || at + inserted > after.size())
+            return false;
+        const bool head =
+            at <= shortest.at
+            || before.sliced(shortest.at, at - shortest.at) == after.sliced(shortest.at, at - shortest.at);
+        const bool tail = at + removed >= sameFrom
+                          || before.sliced(at + removed, sameFrom - at - removed)
+                                 == after.sliced(at + inserted, sameFrom - at - removed);
+        return head && tail;
+    };
+    const auto placed = [&](qsizetype at, qsizetype removed) {
+        return TextChange{at, before.sliced(at, removed).toString(), after.sliced(at, removed + grows).toString()};
+    };
+    if (makesTheSame(start, end - start))
+        return placed(start, end - start);
+    const qsizetype from = forwards ? start : start + grows;
+    if (start == end && grows < 0 && makesTheSame(from, -grows))
+        return placed(from, -grows);
+    return shortest;
+}
+
 QString asAreaReadsIt(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

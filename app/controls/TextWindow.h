@@ -76,6 +76,13 @@ private:
 /// What a change between two texts was: the shortest stretch that differs.
 TextChange changeBetween(QStringView before, QStringView after);
 
+/// The change between two texts placed where an edit at a selection made it, where it could have: typing or a paste
+/// over the selection, or with none, a deletion before the cursor or, going forwards, after it. The shortest change
+/// cannot tell where in a run of one letter the edit was, nor what typing over a selection kept of it; Undo brings
+/// the cursor back to that place.
+TextChange placedAt(const TextChange &shortest, QStringView before, QStringView after, qsizetype start, qsizetype end,
+                    bool forwards = false);
+
 /// Line ends and the characters that a multi-line editor reads back otherwise, as it reads them back.
 QString asAreaReadsIt(QString text);
 

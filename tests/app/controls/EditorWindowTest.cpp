@@ -492,6 +492,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.type("ay");
                  twin.click({300, 100}, Qt::ShiftModifier);
              }},
+        // Undo brings the cursor back to where the key was, even in a run of one letter.
+        Case{"UndoOfAReturnTypedBeforeALineEndOfALongNoteBringsTheCursorBackThere", Kind::Area, note,
+             "\n" + prose(30'000),
+             [](EditorTwin &twin) {
+                 repeat(3, [&] { twin.key(Qt::Key_Return); });
+                 twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         // Select All brings the cursor into view only as it changes the selection.
         Case{"AClickAfterSelectAllInALongNoteLandsWhereItShowsTheCursor", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {

@@ -56,6 +56,39 @@ TEST(TextWindowTest, ReadsLineEndsAsTheAreaDoes)
 }
 
 /// As Qt's editors read it, which the layer's windows must follow.
+TEST(TextWindowTest, PlacesAChangeWhereTheEditAtTheSelectionMadeIt)
+{
+    const struct
+    {
+        const char *before;
+        const char *after;
+        qsizetype start;
+        qsizetype end;
+        bool forwards;
+        TextChange placed;
+    } cases[] = {
+        // Typing in a run of one letter, Backspace and Delete there.
+        {"\nab", "\n\nab", 0, 0, false, {0, "", "\n"}},
+        {"aaab", "aab", 1, 1, false, {0, "a", ""}},
+        {"aaab", "aab", 1, 1, true, {1, "a", ""}},
+        // Typing over a selection that begins with the typed letter.
+        {"x alder y", "x a y", 2, 7, false, {2, "alder", "a"}},
+        // A change that the selection cannot have made stays the shortest.
+        {"abc", "abXc", 0, 1, false, {2, "", "X"}},
+        {"abc", "ac", 3, 3, false, {1, "b", ""}},
+        {"abc", "ac", 0, 0, true, {1, "b", ""}},
+    };
+    for (const auto &given : cases) {
+        const QString before = given.before;
+        const QString after = given.after;
+        const TextChange placed =
+            placedAt(changeBetween(before, after), before, after, given.start, given.end, given.forwards);
+        EXPECT_EQ(placed.at, given.placed.at) << given.before << " to " << given.after;
+        EXPECT_EQ(placed.removed, given.placed.removed) << given.before << " to " << given.after;
+        EXPECT_EQ(placed.inserted, given.placed.inserted) << given.before << " to " << given.after;
+    }
+}
+
 TEST(TextWindowTest, ReadsADirectionAsQtsEditorsDo)
 {
     const struct
