@@ -359,6 +359,8 @@ void LineWindow::pull()
     else
         QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : int(fromInput(anchor))),
                                   Q_ARG(int, int(fromInput(cursor))));
+    // A selection that the field is given is one that it tells, even where it held the same untold.
+    m_untold = false;
     m_moving = false;
     if (!m_isPressed)
         show();

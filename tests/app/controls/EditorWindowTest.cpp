@@ -639,6 +639,17 @@ INSTANTIATE_TEST_SUITE_P(
                  QGuiApplication::clipboard()->clear();
                  deleteAroundThenUndo(Qt::Key_V, Qt::ControlModifier)(twin);
              }},
+        // A double click on the selection that the field's Undo holds untold makes it one that the field tells.
+        Case{"AWordMoveOffTheEndAfterADoubleClickOnAnUndoneSelectionEndsIt", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("ab");
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.doubleClick({400, 20});
+                 twin.key(Qt::Key_Right, Qt::ControlModifier);
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
