@@ -604,9 +604,11 @@ void LineWindow::deleteToWord(bool backwards)
     m_moving = false;
     if (reached == cursor && anchor == cursor)
         return;
-    // The field's own moves its cursor there first, which ends its Undo step.
-    if (reached != cursor)
+    // The field's own moves its cursor there first, which ends its Undo step and scrolls the line there.
+    if (reached != cursor) {
         part();
+        scrollTo(m_window.inWindow(reached));
+    }
     if (anchor == cursor) {
         // The field's remove keeps the cursor from before, which its Undo brings back, as after its own.
         QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, std::min(cursor, reached)),

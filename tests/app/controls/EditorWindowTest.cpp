@@ -650,6 +650,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.doubleClick({400, 20});
                  twin.key(Qt::Key_Right, Qt::ControlModifier);
              }},
+        // The field's Ctrl+Delete moves the cursor to the word's end before it deletes, and the line scrolls there.
+        Case{"AClickAfterDeletingAWordAtALongFieldsRightEdgeLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(80, [&] { twin.key(Qt::Key_Right); });
+                 twin.key(Qt::Key_Delete, Qt::ControlModifier);
+                 twin.click({200, 20});
+                 twin.type("q");
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
