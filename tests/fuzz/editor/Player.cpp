@@ -397,6 +397,7 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         ours.play(step, &seen);
         ours.leave();
         const double longest = TimedApplication::takeLongest();
+        const QString referenceBefore = reference.state().text;
         reference.enter();
         reference.play(step);
         reference.leave();
@@ -417,6 +418,14 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
 
         wasLong = wasLong || mine.text.size() > TextWindow::longest || theirs.text.size() > TextWindow::longest;
         if (step.isUndoOrRedo() && wasLong && mine != theirs) {
+            // Qt's field can file a step that changes nothing, as Ctrl+Backspace at the start does, which its Undo
+            // takes back first: the next one reaches the change that the editor took back.
+            if (mine.text != theirs.text && theirs.text == referenceBefore && reference.canUndo()) {
+                reference.enter();
+                reference.play(step);
+                reference.leave();
+                theirs = reference.state();
+            }
             if (!seen.contains(mine.text))
                 return Failure{Failure::Undo, index,
                                "it made a text it never had: " + differenceOf(mine.text, theirs.text)};
