@@ -114,6 +114,13 @@ QString longParagraph()
     return "a\n" + oneLine(30'000) + "\nb";
 }
 
+/// A click, and typing where it put the cursor, which shows where the click landed.
+void typeAt(EditorTwin &twin, QPoint at, const QString &text)
+{
+    twin.click(at);
+    twin.type(text);
+}
+
 /// Typing over a triple click, after going up so many lines from the end.
 std::function<void(EditorTwin &)> tripleClickAfter(int lines)
 {
@@ -265,21 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AClickAfterScrollingPastTheWindowPutsTheCursorThere", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  repeat(300, [&] { twin.scroll(40); });
-                 twin.click({200, 60});
-                 twin.type("x");
+                 typeAt(twin, {200, 60}, "x");
              }},
         // The scroll bar measures the whole text, as Qt's does, so that where it goes shows the same.
         Case{"AClickOnTheScrollBarsTrackShowsWhatQtsOwnShows", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  twin.click({474, 100});
-                 twin.click({200, 60});
-                 twin.type("x");
+                 typeAt(twin, {200, 60}, "x");
              }},
         Case{"DraggingTheScrollBarsHandleShowsWhatQtsOwnShows", Kind::Area, message, prose(60'000),
              [](EditorTwin &twin) {
                  twin.drag({994, 10}, {994, 400});
-                 twin.click({300, 300});
-                 twin.type("x");
+                 typeAt(twin, {300, 300}, "x");
              }},
         Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
@@ -389,8 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
              QString("שלום עולם sales מכירות 1,250.75 לקוח order ").repeated(1'200),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
-                 twin.click({766, 20});
-                 twin.type("hy");
+                 typeAt(twin, {766, 20}, "hy");
                  twin.click({315, 20}, Qt::ShiftModifier);
              }},
         Case{"ALetterOutsideTheBasicPlaneFirstMakesAFieldReadLeftToRight", Kind::Line, field,
@@ -425,8 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
                  twin.type("ab");
-                 twin.click({200, 20});
-                 twin.type("cd");
+                 typeAt(twin, {200, 20}, "cd");
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
         Case{"AnUndoThatTakesTheCursorBackToTheStartOfALongFieldShowsTheStart", Kind::Line, field,
@@ -504,16 +506,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AClickAfterSelectAllInALongNoteLandsWhereItShowsTheCursor", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.click({100, 60});
-                 twin.type("x");
+                 typeAt(twin, {100, 60}, "x");
              }},
         Case{"SelectAllOverAllOfALongNoteLeavesTheView", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End, Qt::ControlModifier);
                  twin.key(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
                  twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.click({100, 60});
-                 twin.type("x");
+                 typeAt(twin, {100, 60}, "x");
              }},
         // Select All moves the cursor to the end, even where it stands already, and Up aims from there.
         Case{"UpAfterSelectAllAimsFromTheEnd", Kind::Area, note, prose(30'000) + "\ncustomer sales alder finch espresso\nab\n",
@@ -656,8 +656,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Home);
                  repeat(80, [&] { twin.key(Qt::Key_Right); });
                  twin.key(Qt::Key_Delete, Qt::ControlModifier);
-                 twin.click({200, 20});
-                 twin.type("q");
+                 typeAt(twin, {200, 20}, "q");
              }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
