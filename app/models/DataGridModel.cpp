@@ -38,19 +38,23 @@ QStringList textsOf(const Extremes &extremes, const NumberFormat &format)
     return texts;
 }
 
-/// Letters differ in width, so the text with the most of them need not be the widest.
-QStringList textsWithMostLetters(const DataGridColumn &column, int rows)
+/// Letters differ in width, so the text with the most of them need not be the widest: a few of the longest are kept.
+QStringList withMostLetters(QStringList texts)
 {
-    constexpr int candidates = 20;
-    QStringList texts;
-    texts.reserve(rows);
-    for (int row = 0; row < rows; ++row)
-        texts.append(rowText(column.text(row)));
-    const int kept = std::min(rows, candidates);
+    constexpr qsizetype candidates = 20;
+    const qsizetype kept = std::min(texts.size(), candidates);
     std::nth_element(texts.begin(), texts.begin() + kept, texts.end(),
                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    return texts.first(kept);
+    texts.resize(kept);
+    return texts;
 }
+
+/// What a stretch of rows holds at its extremes.
+struct Found
+{
+    std::vector<Extremes> amounts;
+    std::vector<QStringList> texts;
+};
 
 } // namespace
 
@@ -80,26 +84,39 @@ QList<QStringList> DataGridModel::longestTexts() const
 {
     QList<QStringList> texts(m_columns.size());
     QList<qsizetype> amountColumns;
-    for (qsizetype column = 0; column < m_columns.size(); ++column) {
-        if (m_columns[column].amount)
-            amountColumns.append(column);
-        else
-            texts[column] = textsWithMostLetters(m_columns[column], m_rows);
-    }
+    QList<qsizetype> textColumns;
+    for (qsizetype column = 0; column < m_columns.size(); ++column)
+        (m_columns[column].amount ? amountColumns : textColumns).append(column);
     // Row by row, since the amounts of a row lie together, and a stretch of rows a thread.
     const Stretches stretches(m_rows, 500);
-    std::vector<std::vector<Extremes>> found(stretches.number, std::vector<Extremes>(amountColumns.size()));
+    std::vector<Found> found(stretches.number, Found{std::vector<Extremes>(amountColumns.size()),
+                                                     std::vector<QStringList>(textColumns.size())});
     inParallel(stretches.number, [&](int stretch) {
-        std::vector<Extremes> &extremes = found[stretch];
-        for (auto row = int(stretches.first(stretch)); row < stretches.end(stretch); ++row) {
+        Found &own = found[stretch];
+        const auto first = int(stretches.first(stretch));
+        const auto end = int(stretches.end(stretch));
+        for (int row = first; row < end; ++row) {
             for (qsizetype index = 0; index < amountColumns.size(); ++index)
-                extremes[index].take(m_columns[amountColumns[index]].amount(row));
+                own.amounts[index].take(m_columns[amountColumns[index]].amount(row));
+        }
+        for (qsizetype index = 0; index < textColumns.size(); ++index) {
+            QStringList candidates;
+            candidates.reserve(end - first);
+            for (int row = first; row < end; ++row)
+                candidates.append(rowText(m_columns[textColumns[index]].text(row)));
+            own.texts[index] = withMostLetters(std::move(candidates));
         }
     });
     for (qsizetype index = 0; index < amountColumns.size(); ++index) {
         for (int stretch = 1; stretch < stretches.number; ++stretch)
-            found[0][index].take(found[stretch][index]);
-        texts[amountColumns[index]] = textsOf(found[0][index], m_columns[amountColumns[index]].format);
+            found[0].amounts[index].take(found[stretch].amounts[index]);
+        texts[amountColumns[index]] = textsOf(found[0].amounts[index], m_columns[amountColumns[index]].format);
+    }
+    for (qsizetype index = 0; index < textColumns.size(); ++index) {
+        QStringList candidates;
+        for (const Found &stretch : found)
+            candidates.append(stretch.texts[index]);
+        texts[textColumns[index]] = withMostLetters(std::move(candidates));
     }
     return texts;
 }
