@@ -306,18 +306,20 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
     if (records)
         m_history.record(change);
     View before = view();
-    // The view stays where it was as text changes above it, as the area's own does: so far below the window's start,
-    // which starts a line, as long as the window then holds that place.
     const qsizetype start = m_window.start();
-    const View fromStart{start, m_flickable ? flickableNumber("contentY") - lineTop(0) : 0};
+    const qsizetype end = m_window.end();
     m_window.change(change);
     keepWord(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
     if (aim == Aim::Anew)
         m_aim.reset();
     m_window.centreOn(m_cursor);
-    if (change.at >= start && change.at < before.top && m_window.holds(start))
-        before = fromStart;
+    // The view stays where it was as the text changes, as the area's own does: so far below the start of a line that
+    // the change leaves in place, since it comes before. Both windows start lines; the area still holds the old one.
+    // The line at the top of the view is no such line: a change can take the start of its own line up into that one.
+    const qsizetype kept = std::max<qsizetype>(start, m_window.start());
+    if (m_flickable && change.at >= kept && kept <= end && m_window.holds(kept))
+        before = {kept, flickableNumber("contentY") - lineTop(int(kept - start))};
     show(before, Showing::Revealing);
     emit edited(text());
 }

@@ -118,9 +118,12 @@ public:
         QQuickItem *area = textItem();
         QMetaObject::invokeMethod(area, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
                                   Q_ARG(int, area->property("cursorPosition").toInt()));
-        return QString(" at %1 of %2, cursor at y %3")
+        const auto [top, offset] = viewTop();
+        return QString(" at %1 of %2 (%3 into the line of place %4), cursor at y %5")
             .arg(m_flickable->property("contentY").toDouble())
             .arg(m_flickable->property("contentHeight").toDouble())
+            .arg(offset)
+            .arg(top)
             .arg(cursor.y() - m_flickable->property("contentY").toDouble());
     }
 
