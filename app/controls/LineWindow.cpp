@@ -216,7 +216,10 @@ void LineWindow::show()
         move(cursor, holds ? text.size() : change.at);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
-    scrollToCursor();
+    // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
+    // need not give the same again: a cursor scrolled to the edge can then bring in the line's end.
+    if (changes || moves || m_scrolledFor != std::pair{qsizetype(cursor), lineWidth()})
+        scrollToCursor();
 }
 
 /// The input lays its line out in the direction of its own first letter that has one, which must be the whole text's:
@@ -306,6 +309,7 @@ void LineWindow::scrollToCursor()
 /// Scrolls as the field does with its cursor at a place of the window.
 void LineWindow::scrollTo(int place)
 {
+    m_scrolledFor = {m_window.start() + place, lineWidth()};
     const double at = along(place);
     const double used = m_window.atEnd() ? std::max(lineWidth(), at) : std::numeric_limits<double>::infinity();
     const bool fits = m_window.start() == 0 && m_window.atEnd() && used <= viewWidth();

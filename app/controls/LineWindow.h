@@ -7,6 +7,7 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -106,6 +107,8 @@ private:
     bool m_rightToLeft = false;
     // Whether the line stands after the view's start since it turned about, until the scroll changes.
     bool m_standsAfter = false;
+    // The cursor, as a place of the whole text, and the line's width for which the line last scrolled.
+    std::pair<qsizetype, double> m_scrolledFor{-1, 0};
     // The direction mark before the window in the input, if any.
     int m_mark = 0;
     bool m_moving = false;

@@ -650,6 +650,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.doubleClick({400, 20});
                  twin.key(Qt::Key_Right, Qt::ControlModifier);
              }},
+        // The field scrolls once for each change: a Backspace that takes the cursor past the view's start puts it on
+        // the edge, though the line's end then comes into the view.
+        Case{"ABackspaceAtTheStartOfALongFieldsViewNearItsEndScrollsOnce", Kind::Line, field,
+             oneLine(30'000) + " ZAVO \U0001F609\U0001F4C8 margin, Straße ZAVO order, sales 1,250.75 of the customer",
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.click({3, 20});
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_Backspace);
+                 typeAt(twin, {300, 20}, "q");
+             }},
         // The field's Ctrl+Delete moves the cursor to the word's end before it deletes, and the line scrolls there.
         Case{"AClickAfterDeletingAWordAtALongFieldsRightEdgeLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
