@@ -793,7 +793,8 @@ bool AreaWindow::press(QKeyEvent *key)
         // As the area, which pastes nothing, and keeps its selection, from a clipboard that holds no text.
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         if (!data || !data->hasText()) {
-            if (!m_window.windowed() || holdsWhole())
+            // Where it holds the cursor, the area's own brings it into view, and keeps the word it double-clicked.
+            if (!m_window.windowed() || holdsWhole() || !isParked())
                 return false;
             reveal();
             return true;

@@ -524,6 +524,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        // A paste of nothing keeps the double-clicked word for a later Shift+click, as Qt's note does.
+        Case{"AShiftClickAfterAPasteOfNothingEndsAsQtsOwn", Kind::Area, {1000, 150}, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({3, 121});
+                 QGuiApplication::clipboard()->clear();
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.click({100, 20}, Qt::ShiftModifier);
+             }},
         // Qt's note keeps the double-clicked word for a later Shift+click, which the window's moves must not lose.
         Case{"AShiftClickAfterADoubleClickAndAWindowMoveSelectsByWords", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
