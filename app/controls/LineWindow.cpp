@@ -272,6 +272,8 @@ double LineWindow::along(int place) const
 void LineWindow::move(int cursor, qsizetype kept)
 {
     const bool wasGood = kept == fieldText().size();
+    const bool wasRightToLeft = m_rightToLeft;
+    const double scrollBefore = m_scroll;
     const int startBefore = m_window.start();
     const int endBefore = m_window.end();
     m_window.centreOn(cursor);
@@ -287,7 +289,12 @@ void LineWindow::move(int cursor, qsizetype kept)
     } else if (!inOld) {
         const double at = along(m_window.inWindow(cursor));
         // A cursor before both the window and the change went back; where one after the change stood is not known.
-        const bool onwards = cursor > endBefore || (!wasGood && (cursor >= startBefore || cursor > kept));
+        // A line that turns about keeps the field's scroll from the left, which, a view or more along the line that it
+        // turned from, takes the cursor to the far edge of the view.
+        const bool turnsFromFar =
+            wasRightToLeft != m_rightToLeft && (startBefore > 0 || std::abs(scrollBefore) >= viewWidth());
+        const bool onwards =
+            turnsFromFar || cursor > endBefore || (!wasGood && (cursor >= startBefore || cursor > kept));
         m_scroll = onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
     }
 }

@@ -670,6 +670,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Backspace);
                  typeAt(twin, {300, 20}, "q");
              }},
+        // Qt's field keeps its scroll from the left as the line turns about, also as an Undo takes the cursor back
+        // to the start: scrolled to the end of the line that read left to right, the view then stands past the start.
+        Case{"AClickAfterAnUndoThatTurnsALongFieldBackAtItsStartLandsAsInQtsOwn", Kind::Line, field,
+             "\u05E9\u05DC\u05D5\u05DD " + oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.type("nz");
+                 twin.key(Qt::Key_End, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {250, 20}, "q");
+             }},
         // The field's Ctrl+Delete moves the cursor to the word's end before it deletes, and the line scrolls there.
         Case{"AClickAfterDeletingAWordAtALongFieldsRightEdgeLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
