@@ -315,11 +315,17 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
         m_aim.reset();
     m_window.centreOn(m_cursor);
     // The view stays where it was as the text changes, as the area's own does: so far below the start of a line that
-    // the change leaves in place, since it comes before. Both windows start lines; the area still holds the old one.
-    // The line at the top of the view is no such line: a change can take the start of its own line up into that one.
+    // the change leaves in place, since it comes before, and that both windows lay out alike, as a paragraph's start,
+    // or the start of both. The area still holds the old window. The line at the top of the view is no such line: a
+    // change can take the start of its own line up into that one.
     const qsizetype kept = std::max<qsizetype>(start, m_window.start());
-    if (m_flickable && change.at >= kept && kept <= end && m_window.holds(kept))
+    const auto laidOutAlike = [&] {
+        return (kept == start && kept == m_window.start()) || kept == 0 || m_window.text()[kept - 1] == u'\n';
+    };
+    if (m_flickable && change.at >= kept && kept <= end && m_window.holds(kept) && laidOutAlike())
         before = {kept, flickableNumber("contentY") - lineTop(int(kept - start))};
+    else if (m_flickable && change.at >= start && change.at < before.top && m_window.holds(start))
+        before = {start, flickableNumber("contentY") - lineTop(0)};
     show(before, Showing::Revealing);
     emit edited(text());
 }
