@@ -293,8 +293,11 @@ void LineWindow::move(int cursor, qsizetype kept)
         // turned from, takes the cursor to the far edge of the view.
         const bool turnsFromFar =
             wasRightToLeft != m_rightToLeft && (startBefore > 0 || std::abs(scrollBefore) >= viewWidth());
-        const bool onwards =
-            turnsFromFar || cursor > endBefore || (!wasGood && (cursor >= startBefore || cursor > kept));
+        // One after the change went back too where it stands much nearer the change than the window stood: letters
+        // differ in width by far less than that.
+        const bool farBefore = kept < startBefore && (cursor - kept) * 8 < startBefore - kept;
+        const bool onwards = turnsFromFar || cursor > endBefore
+                             || (!wasGood && (cursor >= startBefore || (cursor > kept && !farBefore)));
         m_scroll = onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
     }
 }

@@ -681,6 +681,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {250, 20}, "q");
              }},
+        // An Undo that puts back a letter near the start, from a view at the end, brings the cursor in from the left.
+        Case{"AClickAfterAnUndoOfABackspaceNearALongFieldsStartLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(21, [&] { twin.key(Qt::Key_Right); });
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {300, 20}, "q");
+             }},
         // The field's Ctrl+Delete moves the cursor to the word's end before it deletes, and the line scrolls there.
         Case{"AClickAfterDeletingAWordAtALongFieldsRightEdgeLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
