@@ -356,6 +356,9 @@ bool AreaWindow::takeBack(bool undoes)
             const TextChange taken = undoes ? reversed(*step) : *step;
             if (m_cursor > taken.at + taken.removed.size())
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
+            else if (m_cursor > taken.at)
+                // What the cursor stood in or after goes first, and takes it to the change's start.
+                m_passing = taken.at;
             change(taken, false);
             return true;
         }

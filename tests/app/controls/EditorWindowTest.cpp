@@ -524,6 +524,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  twin.type("x");
              }},
+        // Qt's note brings into view where its Undo carries the cursor: to the start of what it stood in or after.
+        Case{"UndoOfAReturnOverLinesAfterScrollingAwayShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 repeat(60, [&] { twin.key(Qt::Key_Down); });
+                 repeat(10, [&] { twin.key(Qt::Key_Up, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Return);
+                 twin.scroll(240);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 60}, "x");
+             }},
         // A paste of nothing keeps the double-clicked word for a later Shift+click, as Qt's note does.
         Case{"AShiftClickAfterAPasteOfNothingEndsAsQtsOwn", Kind::Area, {1000, 150}, prose(30'000),
              [](EditorTwin &twin) {
