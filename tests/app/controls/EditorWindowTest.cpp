@@ -121,6 +121,20 @@ void typeAt(EditorTwin &twin, QPoint at, const QString &text)
     twin.type(text);
 }
 
+/// An edit near the start of a long field, a key that takes the view to its end, Undo, and typing at a click, which
+/// shows where the Undo left the view.
+std::function<void(EditorTwin &)> undoFromTheEnd(const std::function<void(EditorTwin &)> &edit, QKeyCombination toEnd,
+                                                 QPoint at)
+{
+    return [=](EditorTwin &twin) {
+        twin.key(Qt::Key_Home);
+        edit(twin);
+        twin.key(toEnd.key(), toEnd.keyboardModifiers());
+        twin.key(Qt::Key_Z, Qt::ControlModifier);
+        typeAt(twin, at, "q");
+    };
+}
+
 /// Typing over a triple click, after going up so many lines from the end.
 std::function<void(EditorTwin &)> tripleClickAfter(int lines)
 {
@@ -684,23 +698,15 @@ INSTANTIATE_TEST_SUITE_P(
         // to the start: scrolled to the end of the line that read left to right, the view then stands past the start.
         Case{"AClickAfterAnUndoThatTurnsALongFieldBackAtItsStartLandsAsInQtsOwn", Kind::Line, field,
              "\u05E9\u05DC\u05D5\u05DD " + oneLine(30'000),
-             [](EditorTwin &twin) {
-                 twin.key(Qt::Key_Home);
-                 twin.type("nz");
-                 twin.key(Qt::Key_End, Qt::ShiftModifier);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-                 typeAt(twin, {250, 20}, "q");
-             }},
+             undoFromTheEnd([](EditorTwin &twin) { twin.type("nz"); }, Qt::ShiftModifier | Qt::Key_End, {250, 20})},
         // An Undo that puts back a letter near the start, from a view at the end, brings the cursor in from the left.
         Case{"AClickAfterAnUndoOfABackspaceNearALongFieldsStartLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
-             [](EditorTwin &twin) {
-                 twin.key(Qt::Key_Home);
-                 repeat(21, [&] { twin.key(Qt::Key_Right); });
-                 twin.key(Qt::Key_Backspace);
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-                 typeAt(twin, {300, 20}, "q");
-             }},
+             undoFromTheEnd(
+                 [](EditorTwin &twin) {
+                     repeat(21, [&] { twin.key(Qt::Key_Right); });
+                     twin.key(Qt::Key_Backspace);
+                 },
+                 Qt::ControlModifier | Qt::Key_A, {300, 20})},
         // The field's Ctrl+Delete moves the cursor to the word's end before it deletes, and the line scrolls there.
         Case{"AClickAfterDeletingAWordAtALongFieldsRightEdgeLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
