@@ -544,9 +544,17 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() != Qt::LeftButton)
             return false;
-        m_isThirdClick = isThirdClick(press);
-        if (m_isThirdClick) {
+        if (isThirdClick(press)) {
             m_word.reset();
+            if (m_window.start() != m_doubleClickStart) {
+                // The area measures from where its window stood at the double click, and would miss it.
+                m_paragraph = paragraphAt(m_cursor);
+                selectFromPress(m_paragraph->second, m_paragraph->first);
+                if (m_area->property("activeFocusOnPress").toBool())
+                    m_area->forceActiveFocus(Qt::MouseFocusReason);
+                return true;
+            }
+            m_isThirdClick = true;
             m_isForwarding = true;
             QCoreApplication::sendEvent(m_area, press);
             m_isForwarding = false;
@@ -567,6 +575,10 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseMove:
+        if (m_paragraph) {
+            extendByParagraphs(static_cast<QMouseEvent *>(event)->position());
+            return true;
+        }
         if (m_extendsByWords)
             extendByWords(static_cast<QMouseEvent *>(event)->position());
         return m_extendsByWords;
@@ -578,8 +590,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(m_area, event);
         m_isForwarding = false;
         selectWholeWord();
-        m_doubleClick.start();
-        m_doubleClickAt = static_cast<QMouseEvent *>(event)->position();
+        m_doubleClickAt = static_cast<QMouseEvent *>(event)->position() + QPointF(0, above());
+        m_doubleClickStart = m_window.start();
         m_word = {selectionStart(), selectionEnd()};
         m_areaHasWord = true;
         if (m_word->first == m_word->second)
@@ -590,7 +602,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         auto *release = static_cast<QMouseEvent *>(event);
         // The area takes a click's press only as the button goes up, as one that might have been held: the press
         // lasts until then.
-        if (release->button() != Qt::MiddleButton) {
+        // The area had no press of a third click that the window took.
+        if (release->button() != Qt::MiddleButton && !std::exchange(m_paragraph, std::nullopt)) {
             m_isForwarding = true;
             QCoreApplication::sendEvent(m_area, event);
             m_isForwarding = false;
@@ -637,34 +650,53 @@ void AreaWindow::selectWholeWord()
         selectFromPress(to, from);
 }
 
-/// A press soon after a double click, near it, selects the paragraph, as the area's own third click does.
+/// Every later press near the last double click, however late, is a third click to the area's own, which selects the
+/// paragraph that holds the cursor. The area measures from where its window stood at the double click; the whole
+/// text stands still as the window moves.
 bool AreaWindow::isThirdClick(const QMouseEvent *press) const
 {
-    return m_doubleClick.isValid()
-           && m_doubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
-           && (press->position() - m_doubleClickAt).manhattanLength()
+    return m_doubleClickAt && !holdsWhole()
+           && (press->position() + QPointF(0, above()) - *m_doubleClickAt).manhattanLength()
                   < QGuiApplication::styleHints()->startDragDistance();
 }
 
-/// The area selects the paragraph of a third click in its window only, with the line end after it; one that goes on
-/// past an edge of the window is selected whole.
+/// The paragraph about a place, with the line end after it, as a third click selects it.
+std::pair<qsizetype, qsizetype> AreaWindow::paragraphAt(qsizetype place) const
+{
+    const QString text = m_window.text();
+    const qsizetype from = place > 0 ? text.lastIndexOf(u'\n', place - 1) + 1 : 0;
+    const qsizetype lineEnd = text.indexOf(u'\n', place);
+    return {from, lineEnd < 0 ? text.size() : lineEnd + 1};
+}
+
+/// The area selects the paragraph of a third click in its window only; one that goes on past an edge of the window is
+/// selected whole.
 void AreaWindow::selectWholeParagraph()
 {
     const qsizetype start = selectionStart();
     const qsizetype end = selectionEnd();
     if (start == end)
         return;
-    const QString text = m_window.text();
-    qsizetype from = start;
-    if (start == m_window.start() && start > 0)
-        from = text.lastIndexOf(u'\n', start - 1) + 1;
-    qsizetype to = end;
-    if (end == m_window.end() && end < text.size()) {
-        const qsizetype lineEnd = text.indexOf(u'\n', end);
-        to = lineEnd < 0 ? text.size() : lineEnd + 1;
-    }
+    const qsizetype from = start == m_window.start() ? paragraphAt(start).first : start;
+    const qsizetype to = end == m_window.end() ? paragraphAt(end).second : end;
     if (from != start || to != end)
         selectFromPress(to, from);
+}
+
+/// A drag from a third click goes by paragraphs, from the paragraph that it selected.
+void AreaWindow::extendByParagraphs(QPointF point)
+{
+    int inWindow = 0;
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, inWindow), Q_ARG(double, point.x()),
+                              Q_ARG(double, point.y()));
+    const qsizetype place = m_window.start() + inWindow;
+    const auto [first, last] = *m_paragraph;
+    if (place < first)
+        selectFromPress(paragraphAt(place).first, last);
+    else if (place > last)
+        selectFromPress(paragraphAt(place).second, first);
+    else
+        selectFromPress(last, first);
 }
 
 /// The double-clicked word's places move with the text as the area's cursors move: one at a change goes on past what it

@@ -4,9 +4,7 @@
 #include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
-
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <optional>
@@ -118,6 +116,8 @@ private:
     const QTextDocument &document() const;
     /// The height of all of the text, as the flickable would hold it.
     double wholeHeight() const;
+    /// How tall the text before the window stands.
+    double above() const { return holdsWhole() ? 0 : m_outside.before; }
     QRectF rectangleAt(int position) const;
     double lineTop(int position) const;
     void takeAreaSelection();
@@ -125,7 +125,9 @@ private:
     void keepWord(const TextChange &change);
     void selectWholeWord();
     bool isThirdClick(const QMouseEvent *press) const;
+    std::pair<qsizetype, qsizetype> paragraphAt(qsizetype place) const;
     void selectWholeParagraph();
+    void extendByParagraphs(QPointF point);
     void extendByWords(QPointF point);
     void selectFromPress(qsizetype cursor, qsizetype anchor);
     View view() const;
@@ -177,14 +179,18 @@ private:
     bool m_areaHasWord = false;
     // While the press of a Shift+click goes word by word from the first word.
     bool m_extendsByWords = false;
-    QElapsedTimer m_doubleClick;
-    QPointF m_doubleClickAt;
+    // Where the last double click was, as the area would hold the whole text.
+    std::optional<QPointF> m_doubleClickAt;
     // The selection as a key or an input method came, which the edit that it makes may replace.
     std::optional<std::pair<qsizetype, qsizetype>> m_selectedBefore;
     // Whether that key deletes forwards.
     bool m_deletesForwards = false;
+    // Where the window started then, from where the area measures it.
+    qsizetype m_doubleClickStart = 0;
     // Until the release of a third click, which selects a paragraph.
     bool m_isThirdClick = false;
+    // Until the release of a third click that the area would miss, the paragraph that it selected.
+    std::optional<std::pair<qsizetype, qsizetype>> m_paragraph;
     // While the last key takes text away.
     bool m_deletes = false;
     // While the area takes back an edit of its own, which ends nothing of the history.

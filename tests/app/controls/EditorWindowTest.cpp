@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QStyleHints>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,21 @@ std::function<void(EditorTwin &)> tripleClickAfter(int lines)
         repeat(lines, [&] { twin.key(Qt::Key_Up); });
         twin.doubleClick({100, 60});
         twin.click({100, 60});
+        twin.type("q");
+    };
+}
+
+/// Typing over a press near a double click, long after it and after what came between, which Qt's note still takes
+/// for a third click: its own waits for no time.
+std::function<void(EditorTwin &)> lateThirdClick(const std::function<void(EditorTwin &)> &between)
+{
+    return [between](EditorTwin &twin) {
+        twin.key(Qt::Key_End, Qt::ControlModifier);
+        repeat(300, [&] { twin.key(Qt::Key_Up); });
+        twin.doubleClick({100, 60});
+        between(twin);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        twin.click({103, 64});
         twin.type("q");
     };
 }
@@ -662,6 +678,11 @@ INSTANTIATE_TEST_SUITE_P(
              tripleClickAfter(1)},
         Case{"TypingOverATripleClickInTheMiddleOfALongParagraphReplacesAllOfIt", Kind::Area, note, longParagraph(),
              tripleClickAfter(300)},
+        Case{"ALateThirdClickSelectsAllOfALongParagraph", Kind::Area, note, longParagraph(),
+             lateThirdClick([](EditorTwin &) {})},
+        // A Redo of nothing brings the cursor into view, and moves the window about it.
+        Case{"AThirdClickAfterTheWindowMovedSelectsTheParagraph", Kind::Area, note, longParagraph(),
+             lateThirdClick([](EditorTwin &twin) { twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); })},
         // A key that the field takes for nothing leaves its Delete's Undo step open.
         Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfAKeyThatDoesNothing", Kind::Line, field, oneLine(30'000),
              deleteAroundThenUndo(Qt::Key_PageUp, Qt::ControlModifier)},

@@ -381,8 +381,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
     QSet<QString> seen{ours.state().text};
     // Until a text is long, the editor must be the plain control, Undo included.
     bool wasLong = subject.text.size() > TextWindow::longest;
-    // Qt's control takes a press soon after a double click, by the clock, for a third click: only the step right after
-    // one is meant so, and before any later press the time runs out.
+    // Qt's field takes a press soon after a double click, by the clock, for a third click: only the step right after
+    // one is meant so, and before any later press the time runs out. Qt's note takes any later press near it.
     const int doubleClickInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     QElapsedTimer sinceDoubleClick;
     int doubleClicked = -1;
