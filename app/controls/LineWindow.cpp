@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyleHints>
+#include <QTextLayout>
 
 namespace zavo {
 
@@ -12,6 +13,34 @@ namespace {
 // TextInput.EchoMode
 constexpr int normalEcho = 0;
 constexpr int noEcho = 1;
+
+/// How wide a stretch of a line stands, laid out as the field lays out its line.
+double widthOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+/// How much wider a change makes a line, measured with a few letters on each side, which it may shape otherwise; not
+/// for a change too long to lay out at once.
+std::optional<double> widthChange(const QString &text, const TextChange &change, const QFont &font)
+{
+    if (change.inserted.size() > TextWindow::reach || change.removed.size() > TextWindow::reach)
+        return std::nullopt;
+    constexpr qsizetype context = 16;
+    const qsizetype from = std::max<qsizetype>(change.at - context, 0);
+    const qsizetype end = change.at + change.removed.size();
+    const QString before = text.sliced(from, change.at - from);
+    const QString after = text.sliced(end, std::min(context, text.size() - end));
+    return widthOf(before + change.inserted + after, font) - widthOf(before + change.removed + after, font);
+}
 
 /// The field's own keys: it accepts, and it passes the focus on.
 bool isFieldsOwn(const QKeyEvent *key)
@@ -207,13 +236,19 @@ void LineWindow::show()
     const QString text = fieldText();
     const bool changes = text != m_window.text();
     const TextChange change = changes ? changeBetween(m_window.text(), text) : TextChange{text.size(), {}, {}};
+    // A change wholly before the window leaves what the window holds as it stood, only further along the line.
+    std::optional<double> passed;
+    if (changes && change.at < m_window.start() && change.at + change.removed.size() <= m_window.start()
+        && directionOf(m_window.text()) == directionOf(text))
+        passed = widthChange(m_window.text(), change, m_input->property("font").value<QFont>());
     const bool holds = !changes || m_window.change(change);
     const bool moves = !holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start());
     m_moving = true;
     if (changes && (holds || !moves))
         showPiece();
     if (moves)
-        move(cursor, holds ? text.size() : change.at);
+        move(cursor, holds ? text.size() : change.at,
+             passed ? std::optional(std::pair{change.inserted.size() - change.removed.size(), *passed}) : std::nullopt);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
@@ -269,13 +304,20 @@ double LineWindow::along(int place) const
 /// by the text between the two, in whichever window holds it, as long as the input measures that text as it stood
 /// when the scroll was taken, which it does up to kept; a window that jumps leaves the cursor out of the view on the
 /// side it went.
-void LineWindow::move(int cursor, qsizetype kept)
+void LineWindow::move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed)
 {
+    // The field keeps its scroll from where the line starts, so that the window's text goes on past it by as much as
+    // the change before it widened the line.
+    if (passed) {
+        kept = fieldText().size();
+        m_scroll -= passed->second;
+    }
+    const qsizetype shift = passed ? passed->first : 0;
     const bool wasGood = kept == fieldText().size();
     const bool wasRightToLeft = m_rightToLeft;
     const double scrollBefore = m_scroll;
-    const int startBefore = m_window.start();
-    const int endBefore = m_window.end();
+    const int startBefore = int(m_window.start() + shift);
+    const int endBefore = int(m_window.end() + shift);
     m_window.centreOn(cursor);
     const int start = m_window.start();
     const bool measures = wasGood || startBefore <= kept;

@@ -68,7 +68,9 @@ private:
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
     void tellSelection();
-    void move(int cursor, qsizetype kept);
+    /// What the window holds stands as it was up to kept, or, where passed, all of it, moved by so many places and
+    /// so far along the line by a change before it.
+    void move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed = std::nullopt);
     void showPiece();
     /// A place of the whole text in the input, and back.
     int toInput(qsizetype place) const;

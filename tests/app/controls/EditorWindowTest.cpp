@@ -736,6 +736,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Delete, Qt::ControlModifier);
                  typeAt(twin, {200, 20}, "q");
              }},
+        // A paste of what a selection holds but for its first word makes a change before the window alone. The
+        // field keeps its scroll from the line's start, so that the cursor stands that word's width inside the view.
+        Case{"AChangeBeforeALongFieldsWindowLeavesTheViewWhereQtsOwnDoes", Kind::Line, field,
+             "WWWW" + oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 repeat(20, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
+                 paste(twin, oneLine(30'000).chopped(20));
+                 typeAt(twin, {300, 20}, "q");
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
