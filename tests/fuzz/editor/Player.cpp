@@ -154,6 +154,46 @@ public:
         }
     }
 
+    /// Where a field shows its cursor, which tells its scroll.
+    double cursorX() const
+    {
+        QQuickItem *input = fieldInput();
+        QRectF rectangle;
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                                  Q_ARG(int, input->property("cursorPosition").toInt()));
+        return input->mapToScene(rectangle.topLeft()).x();
+    }
+
+    /// Shows a field's cursor where the editor shows its own, as after an Undo: the reference's own view began anew.
+    /// A field can be scrolled only by its own rule, which its width drives: laid out whole, then as wide as the view
+    /// left of the cursor, it puts the cursor at the view's right edge, and then the view grows back to the right. A
+    /// cursor at the view's left edge keeps the fresh view.
+    void showCursorAt(double x)
+    {
+        if (directionOf(m_subject->property("text").toString()) == Qt::RightToLeft)
+            return;
+        const double width = m_subject->width();
+        const double left = m_subject->property("leftPadding").toDouble();
+        const double padding = left + m_subject->property("rightPadding").toDouble();
+        const double viewStart = m_subject->mapToScene({left, 0}).x();
+        const double wanted = x - viewStart;
+        if (wanted <= 0 || wanted > width - padding)
+            return;
+        // The field keeps its cursor off the very edge by a little, which the first try measures.
+        double narrow = padding + wanted;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            m_subject->setWidth(1e7);
+            settle();
+            if (cursorX() - viewStart < wanted)
+                break;
+            m_subject->setWidth(narrow);
+            settle();
+            narrow += x - cursorX();
+        }
+        m_subject->setWidth(width);
+        settle();
+    }
+
     /// The reference takes on the editor's text, with a fresh history.
     void takeOn(const State &state)
     {
@@ -279,16 +319,6 @@ private:
                 input = item;
         }
         return input;
-    }
-
-    /// Where a field shows its cursor, which tells its scroll.
-    double cursorX() const
-    {
-        QQuickItem *input = fieldInput();
-        QRectF rectangle;
-        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
-                                  Q_ARG(int, input->property("cursorPosition").toInt()));
-        return input->mapToScene(rectangle.topLeft()).x();
     }
 
     QQuickItem *textItem() const
@@ -440,6 +470,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             } else {
                 reference.takeOn(mine);
                 reference.showFrom(ours.viewTop());
+                if (!subject.multiLine)
+                    reference.showCursorAt(ours.cursorX());
                 if (reference.canUndo())
                     qFatal("The reference keeps its history after a new text.");
             }
