@@ -231,9 +231,10 @@ void LineWindow::tellSelection()
 void LineWindow::show()
 {
     tellSelection();
-    const int cursor = intOf(m_field, "cursorPosition");
-    const int anchor = anchorOf(m_field);
     const QString text = fieldText();
+    // The field tells its Redo of a long removal with its cursor past the end of what is left, until it is done.
+    const int cursor = std::min(intOf(m_field, "cursorPosition"), int(text.size()));
+    const int anchor = std::min(anchorOf(m_field), int(text.size()));
     const bool changes = text != m_window.text();
     const TextChange change = changes ? changeBetween(m_window.text(), text) : TextChange{text.size(), {}, {}};
     // A change wholly before the window leaves what the window holds as it stood, only further along the line.

@@ -803,6 +803,25 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
     EXPECT_EQ(twin.ours(), twin.reference());
 }
 
+/// Qt's field tells its Redo of a removal of all with its cursor past what is left, each time it tells a part of it.
+TEST(EditorWindow, ARedoThatEmptiesALongFieldMovesItsWindowOnce)
+{
+    EditorTwin twin(Kind::Line, field);
+    twin.setText(oneLine(30'000));
+    twin.key(Qt::Key_A, Qt::ControlModifier);
+    // A paste of nothing, which removes the selection.
+    QGuiApplication::clipboard()->clear();
+    twin.key(Qt::Key_V, Qt::ControlModifier);
+    twin.type("🎉");
+    twin.key(Qt::Key_Z, Qt::ControlModifier);
+    twin.key(Qt::Key_Z, Qt::ControlModifier);
+    int moves = 0;
+    QObject::connect(twin.ourEditor()->findChild<TextWindow *>(), &TextWindow::moved, [&] { ++moves; });
+    twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(twin.ours(), twin.reference());
+}
+
 /// A paragraph too long to measure for the scroll bar is reckoned once, and not measured again and again.
 TEST(EditorWindow, AWordTooLongToMeasureLeavesTheEditorIdle)
 {
