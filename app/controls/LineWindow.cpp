@@ -249,7 +249,8 @@ void LineWindow::show()
         showPiece();
     if (moves)
         move(cursor, holds ? text.size() : change.at,
-             passed ? std::optional(std::pair{change.inserted.size() - change.removed.size(), *passed}) : std::nullopt);
+             passed ? std::optional(std::pair{change.inserted.size() - change.removed.size(), *passed}) : std::nullopt,
+             text.size() - change.at);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
@@ -305,7 +306,7 @@ double LineWindow::along(int place) const
 /// by the text between the two, in whichever window holds it, as long as the input measures that text as it stood
 /// when the scroll was taken, which it does up to kept; a window that jumps leaves the cursor out of the view on the
 /// side it went.
-void LineWindow::move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed)
+void LineWindow::move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed, qsizetype after)
 {
     // The field keeps its scroll from where the line starts, so that the window's text goes on past it by as much as
     // the change before it widened the line.
@@ -341,7 +342,11 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<std::pair<qsizet
         const bool farBefore = kept < startBefore && (cursor - kept) * 8 < startBefore - kept;
         const bool onwards = turnsFromFar || cursor > endBefore
                              || (!wasGood && (cursor >= startBefore || (cursor > kept && !farBefore)));
-        m_scroll = onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
+        // A change that leaves much less after it than stood between it and the window leaves the field's scroll
+        // past the line's new end, which the field's rule then brings to the view's right edge.
+        const bool leftPastEnd =
+            after >= 0 && !m_rightToLeft && m_window.atEnd() && kept < startBefore && after * 8 < startBefore - kept;
+        m_scroll = leftPastEnd ? lineWidth() : onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
     }
 }
 

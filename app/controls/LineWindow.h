@@ -69,8 +69,10 @@ private:
     void show();
     void tellSelection();
     /// What the window holds stands as it was up to kept, or, where passed, all of it, moved by so many places and
-    /// so far along the line by a change before it.
-    void move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed = std::nullopt);
+    /// so far along the line by a change before it; after, if known, is how much of the text follows the change's
+    /// start.
+    void move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed = std::nullopt,
+              qsizetype after = -1);
     void showPiece();
     /// A place of the whole text in the input, and back.
     int toInput(qsizetype place) const;

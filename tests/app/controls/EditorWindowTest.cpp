@@ -746,6 +746,15 @@ INSTANTIATE_TEST_SUITE_P(
                  paste(twin, oneLine(30'000).chopped(20));
                  typeAt(twin, {300, 20}, "q");
              }},
+        // Qt's field keeps its scroll through the Undo, past the line's new end, and so shows that end at the right.
+        Case{"UndoOfALongPasteNearALongFieldsEndShowsTheEndAsQtsOwn", Kind::Line, field, oneLine(35'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(30, [&] { twin.key(Qt::Key_Left); });
+                 paste(twin, oneLine(35'000));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {300, 20}, "q");
+             }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.doubleClick({100, 20});
