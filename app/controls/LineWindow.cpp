@@ -238,19 +238,19 @@ void LineWindow::show()
     const bool changes = text != m_window.text();
     const TextChange change = changes ? changeBetween(m_window.text(), text) : TextChange{text.size(), {}, {}};
     // A change wholly before the window leaves what the window holds as it stood, only further along the line.
-    std::optional<double> passed;
+    std::optional<Shift> shift;
     if (changes && change.at < m_window.start() && change.at + change.removed.size() <= m_window.start()
-        && directionOf(m_window.text()) == directionOf(text))
-        passed = widthChange(m_window.text(), change, m_input->property("font").value<QFont>());
+        && directionOf(m_window.text()) == directionOf(text)) {
+        if (const auto width = widthChange(m_window.text(), change, m_input->property("font").value<QFont>()))
+            shift = Shift{change.inserted.size() - change.removed.size(), *width};
+    }
     const bool holds = !changes || m_window.change(change);
     const bool moves = !holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start());
     m_moving = true;
     if (changes && (holds || !moves))
         showPiece();
     if (moves)
-        move(cursor, holds ? text.size() : change.at,
-             passed ? std::optional(std::pair{change.inserted.size() - change.removed.size(), *passed}) : std::nullopt,
-             text.size() - change.at);
+        move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
@@ -306,20 +306,20 @@ double LineWindow::along(int place) const
 /// by the text between the two, in whichever window holds it, as long as the input measures that text as it stood
 /// when the scroll was taken, which it does up to kept; a window that jumps leaves the cursor out of the view on the
 /// side it went.
-void LineWindow::move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed, qsizetype after)
+void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qsizetype after)
 {
     // The field keeps its scroll from where the line starts, so that the window's text goes on past it by as much as
     // the change before it widened the line.
-    if (passed) {
+    if (shift) {
         kept = fieldText().size();
-        m_scroll -= passed->second;
+        m_scroll -= shift->width;
     }
-    const qsizetype shift = passed ? passed->first : 0;
+    const qsizetype places = shift ? shift->places : 0;
     const bool wasGood = kept == fieldText().size();
     const bool wasRightToLeft = m_rightToLeft;
     const double scrollBefore = m_scroll;
-    const int startBefore = int(m_window.start() + shift);
-    const int endBefore = int(m_window.end() + shift);
+    const int startBefore = int(m_window.start() + places);
+    const int endBefore = int(m_window.end() + places);
     m_window.centreOn(cursor);
     const int start = m_window.start();
     const bool measures = wasGood || startBefore <= kept;

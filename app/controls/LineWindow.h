@@ -68,11 +68,15 @@ private:
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
     void tellSelection();
-    /// What the window holds stands as it was up to kept, or, where passed, all of it, moved by so many places and
-    /// so far along the line by a change before it; after, if known, is how much of the text follows the change's
-    /// start.
-    void move(int cursor, qsizetype kept, std::optional<std::pair<qsizetype, double>> passed = std::nullopt,
-              qsizetype after = -1);
+    /// How a change wholly before the window moved what the window holds: by so many places, and so far along the line.
+    struct Shift
+    {
+        qsizetype places = 0;
+        double width = 0;
+    };
+    /// What the window holds stands as it was up to kept, or, where shifted, all of it; after, if known, is how much
+    /// of the text follows the change's start.
+    void move(int cursor, qsizetype kept, std::optional<Shift> shift = std::nullopt, qsizetype after = -1);
     void showPiece();
     /// A place of the whole text in the input, and back.
     int toInput(qsizetype place) const;
