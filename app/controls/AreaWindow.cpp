@@ -601,8 +601,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_extendsByWords = false;
         auto *release = static_cast<QMouseEvent *>(event);
         // The area takes a click's press only as the button goes up, as one that might have been held: the press
-        // lasts until then.
-        // The area had no press of a third click that the window took.
+        // lasts until then. It never had the press of a third click that the window took for itself.
         if (release->button() != Qt::MiddleButton && !std::exchange(m_paragraph, std::nullopt)) {
             m_isForwarding = true;
             QCoreApplication::sendEvent(m_area, event);
