@@ -11,11 +11,14 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QWheelEvent>
 
@@ -197,9 +200,24 @@ public:
     /// The reference takes on the editor's text, with a fresh history.
     void takeOn(const State &state)
     {
-        // The same text again would keep the history.
-        m_subject->setProperty("text", QString());
-        m_subject->setProperty("text", state.text);
+        if (const auto *document = m_subject->property("textDocument").value<QQuickTextDocument *>()) {
+            // An edit of what differs, rather than a new text, keeps what the note holds of its text besides, as the
+            // word that it double-clicked, which a later Shift+click goes from; then it forgets its history.
+            const TextChange change = changeBetween(m_subject->property("text").toString(), state.text);
+            QTextCursor edit(document->textDocument());
+            edit.setPosition(int(change.at));
+            edit.setPosition(int(change.at + change.removed.size()), QTextCursor::KeepAnchor);
+            edit.insertText(change.inserted);
+            document->textDocument()->clearUndoRedoStacks();
+            // Where Up and Down aim goes from the cursor's next move, measured on the text as laid out after the
+            // edit, which a long one lays out only later; the cursor starts at the start, as with a new text.
+            document->textDocument()->size();
+            m_subject->setProperty("cursorPosition", 0);
+        } else {
+            // The same text again would keep the history.
+            m_subject->setProperty("text", QString());
+            m_subject->setProperty("text", state.text);
+        }
         const int anchor = state.cursor == state.selectionStart ? state.selectionEnd : state.selectionStart;
         m_subject->setProperty("cursorPosition", anchor);
         QMetaObject::invokeMethod(m_subject, "moveCursorSelection", Q_ARG(int, state.cursor));
