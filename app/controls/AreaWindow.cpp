@@ -538,9 +538,13 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             this, [this] { m_selectedBefore.reset(); }, Qt::QueuedConnection);
     }
     switch (event->type()) {
+    case QEvent::FocusIn:
+        m_pressEndsSelection = true;
+        return false;
     case QEvent::MouseButtonPress: {
         m_isPressed = true;
         m_deletes = false;
+        const bool endsSelection = std::exchange(m_pressEndsSelection, false);
         auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() != Qt::LeftButton)
             return false;
@@ -568,6 +572,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_extendsByWords = m_word && !m_areaHasWord;
         if (!m_extendsByWords)
             return false;
+        if (endsSelection && m_cursor != m_anchor)
+            selectFromPress(m_cursor, m_cursor);
         extendByWords(press->position());
         // As the area takes the focus after its own press.
         if (m_area->property("activeFocusOnPress").toBool())
@@ -717,7 +723,7 @@ void AreaWindow::keepWord(const TextChange &change)
 
 /// A Shift+click after a double click goes word by word from the double-clicked word, as the area's own does, which
 /// forgets that word as the window moves: all of the first word and all of the word clicked. A click inside the first
-/// word selects it again, and one beside a word, or on a word that a line break cuts, changes nothing.
+/// word selects it again, and one beside a word, or on a word that a line break cuts, changes nothing more.
 void AreaWindow::extendByWords(QPointF point)
 {
     const auto [first, last] = *m_word;

@@ -177,6 +177,9 @@ private:
     std::optional<std::pair<qsizetype, qsizetype>> m_word;
     // Whether the area still knows that word, which it forgets as it is given a window.
     bool m_areaHasWord = false;
+    // Until the area's first press since it took the focus, which ends the selection at the cursor before anything
+    // else, as the area's own does.
+    bool m_pressEndsSelection = false;
     // While the press of a Shift+click goes word by word from the first word.
     bool m_extendsByWords = false;
     // Where the last double click was, as the area would hold the whole text.

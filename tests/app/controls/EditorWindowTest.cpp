@@ -604,6 +604,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Home, Qt::ControlModifier);
                  twin.click({40, 12}, Qt::ShiftModifier);
              }},
+        // The first press after the note takes the focus, as it does with each step here as the windows take turns,
+        // ends the selection at the cursor before it goes by words: a Shift+click on an empty line, after an Undo of
+        // nothing moved the window, leaves nothing selected.
+        Case{"AShiftClickBesideAWordAfterTheNoteTakesTheFocusEndsTheSelection", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.doubleClick({150, 52});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.click({30, 100}, Qt::ShiftModifier);
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
