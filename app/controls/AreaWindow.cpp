@@ -176,6 +176,10 @@ void AreaWindow::show(const View &before, Showing showing)
     // What the area has laid out need not be laid out again to measure the whole.
     if (m_isReady && m_window.windowed())
         m_extent.keep(document());
+    // Given again what it holds, the area keeps what it knows of it, as the double-clicked word, which the change that
+    // this follows may have taken away.
+    if (m_areaHasWord && !m_word && m_area->property("text").toString() == m_window.piece())
+        m_area->setProperty("text", QString());
     m_area->setProperty("text", m_window.piece());
     m_areaHasWord = false;
     directAsWhole();

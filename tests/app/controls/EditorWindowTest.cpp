@@ -613,6 +613,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.click({30, 100}, Qt::ShiftModifier);
              }},
+        // Undo of a paste of what was selected gives the note the text that it holds, and takes the double-clicked word
+        // inside it away, as Qt's note's Undo does: a Shift+click then goes by letters.
+        Case{"AShiftClickAfterAnUndoThatTakesTheDoubleClickedWordAwayGoesByLetters", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.drag({20, 12}, {300, 52});
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.doubleClick({150, 30});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.click({30, 100}, Qt::ShiftModifier);
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
