@@ -87,6 +87,8 @@ public:
         }
         if (auto *window = m_subject->findChild<TextWindow *>())
             QObject::connect(window, &TextWindow::moved, [this] { ++moves; });
+        if (isReference && subject.multiLine)
+            m_document = m_subject->property("textDocument").value<QQuickTextDocument *>()->textDocument();
         m_subject->setProperty(isReference ? "text" : "value", subject.text);
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
@@ -258,8 +260,10 @@ public:
         switch (step.kind) {
         case Step::Key:
             for (int i = 0; i < step.repeat; ++i) {
+                const QString before = textNow();
                 QTest::sendKeyEvent(QTest::Click, window, Qt::Key(step.key), textOf(step.key, step.modifiers),
                                     step.modifiers);
+                fileApart(before);
                 // Each press of a held key leaves a text that Undo may go back to.
                 if (had)
                     had->insert(m_subject->property("text").toString());
@@ -268,7 +272,9 @@ public:
         case Step::Type:
             for (const char32_t character : step.text.toUcs4()) {
                 const QString typed = QString::fromUcs4(&character, 1);
+                const QString before = textNow();
                 QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, typed, {});
+                fileApart(before);
             }
             break;
         case Step::Click:
@@ -283,9 +289,12 @@ public:
                 QTest::mouseMove(window, step.at + (step.to - step.at) * part / 4);
             QTest::mouseRelease(window, Qt::LeftButton, {}, step.to);
             break;
-        case Step::MiddleClick:
+        case Step::MiddleClick: {
+            const QString before = textNow();
             QTest::mouseClick(window, Qt::MiddleButton, {}, step.at);
+            fileApart(before);
             break;
+        }
         case Step::Wheel: {
             QWheelEvent turn(step.at, window->mapToGlobal(QPointF(step.at)), {}, {0, step.wheel}, Qt::NoButton, {},
                              Qt::NoScrollPhase, false);
@@ -306,6 +315,24 @@ public:
     QString selection;
 
 private:
+    /// The reference note's text, as the next change's history must know it.
+    QString textNow() const { return m_document ? m_subject->property("text").toString() : QString(); }
+
+    /// A long note's history takes typing together only with the typing just before it, where Qt's note takes it with
+    /// the paste, or the typing over a selection, that it goes on from. The reference files its next change apart
+    /// after any other change, as its document, marked unchanged, takes no more into the last step.
+    void fileApart(const QString &before)
+    {
+        if (!m_document)
+            return;
+        const QString after = m_subject->property("text").toString();
+        if (after.size() <= TextWindow::longest || after == before)
+            return;
+        const TextChange change = changeBetween(before, after);
+        if (!change.removed.isEmpty() || change.inserted.size() > 2 || change.inserted.contains(u'\n'))
+            m_document->setModified(false);
+    }
+
     void activate()
     {
         if (QGuiApplication::focusWindow() == m_window.get())
@@ -357,6 +384,8 @@ private:
     QQuickItem *m_subject = nullptr;
     QQuickItem *m_other = nullptr;
     QQuickItem *m_flickable = nullptr;
+    // The reference note's, whose history goes as the editor's.
+    QTextDocument *m_document = nullptr;
 };
 
 QString escaped(QStringView text)
