@@ -569,13 +569,18 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             selectWholeParagraph();
             return true;
         }
+        // The area's own press puts its cursor where it lands, which sets where Up and Down aim even where the cursor
+        // stays.
         if (press->modifiers() != Qt::ShiftModifier) {
             m_word.reset();
+            m_aim.reset();
             return false;
         }
         m_extendsByWords = m_word && !m_areaHasWord;
-        if (!m_extendsByWords)
+        if (!m_extendsByWords) {
+            m_aim.reset();
             return false;
+        }
         if (endsSelection && m_cursor != m_anchor)
             selectFromPress(m_cursor, m_cursor);
         extendByWords(press->position());

@@ -624,6 +624,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.click({30, 100}, Qt::ShiftModifier);
              }},
+        // Qt's note aims Up and Down again from a click, even one that leaves the cursor where it was.
+        Case{"UpAfterAClickOnTheCursorsOwnPlaceAimsFromThere", Kind::Area, note,
+             "customer sales alder finch espresso beans the order of\nab\n" + prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 12});
+                 twin.key(Qt::Key_Down);
+                 twin.click({400, 40});
+                 twin.key(Qt::Key_Up);
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
