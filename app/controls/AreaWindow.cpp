@@ -161,6 +161,13 @@ void AreaWindow::setContentY(double contentY)
     m_flickable->setProperty("contentY", std::clamp(contentY, 0.0, bottom));
 }
 
+/// As the area finds its text's direction, or else from the input method.
+static Qt::LayoutDirection areaDirectionOf(QStringView text)
+{
+    const Qt::LayoutDirection direction = directionOf(text);
+    return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
+}
+
 void AreaWindow::moveTo(qsizetype centre, Showing showing)
 {
     const View before = view();
@@ -182,7 +189,10 @@ void AreaWindow::show(const View &before, Showing showing)
         m_area->setProperty("text", QString());
     m_area->setProperty("text", m_window.piece());
     m_areaHasWord = false;
-    directAsWhole();
+    // A change that turns the text about is laid out first as the text ran before, in which the area's own brings the
+    // cursor into view, and only then anew.
+    const std::optional<Qt::LayoutDirection> turnedFrom = std::exchange(m_turnedFrom, std::nullopt);
+    directAs(turnedFrom.value_or(areaDirectionOf(m_window.text())));
     if (showing == Showing::Fresh) {
         // The area starts at the start, as it does with any text it is given, and aims Up and Down at the left.
         m_aim = 0;
@@ -209,6 +219,8 @@ void AreaWindow::show(const View &before, Showing showing)
         setContentY(kept);
     else if (showing == Showing::Hiding)
         setContentY(away);
+    if (turnedFrom)
+        directAsWhole();
     if (holdsWhole())
         m_base = m_window.text();
     m_moving = false;
@@ -255,23 +267,20 @@ static bool types(const QKeyEvent *key)
            || (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
-/// As the area finds its text's direction, or else from the input method.
-static Qt::LayoutDirection areaDirectionOf(QStringView text)
-{
-    const Qt::LayoutDirection direction = directionOf(text);
-    return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
-}
-
 /// The area lays out its lines in the direction of its text's first letter that has one, which for a window must be
 /// the whole text's, and aligns them so. It sets its own direction again with each change of its document, so the
 /// whole text's goes to the paragraphs, whose own direction comes first.
 void AreaWindow::directAsWhole()
 {
+    directAs(areaDirectionOf(m_window.text()));
+}
+
+void AreaWindow::directAs(Qt::LayoutDirection direction)
+{
     const auto *document = m_area->property("textDocument").value<QQuickTextDocument *>();
     if (holdsWhole() || !document)
         return;
     QTextDocument *text = document->textDocument();
-    const Qt::LayoutDirection direction = areaDirectionOf(m_window.text());
     const Qt::LayoutDirection given = text->firstBlock().blockFormat().layoutDirection();
     if (given == direction || (given == Qt::LayoutDirectionAuto && areaDirectionOf(m_window.piece()) == direction))
         return;
@@ -312,7 +321,10 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
     View before = view();
     const qsizetype start = m_window.start();
     const qsizetype end = m_window.end();
+    const Qt::LayoutDirection direction = areaDirectionOf(m_window.text());
     m_window.change(change);
+    if (areaDirectionOf(m_window.text()) != direction)
+        m_turnedFrom = direction;
     keepWord(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
     if (aim == Aim::Anew)

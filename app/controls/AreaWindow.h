@@ -136,6 +136,7 @@ private:
     void moveTo(qsizetype centre, Showing showing);
     void show(const View &before, Showing showing);
     void directAsWhole();
+    void directAs(Qt::LayoutDirection direction);
     void select(int anchor, int cursor);
     void setSelection(qsizetype cursor, qsizetype anchor);
     void keepAim();
@@ -196,6 +197,8 @@ private:
     std::optional<std::pair<qsizetype, qsizetype>> m_paragraph;
     // While the last key takes text away.
     bool m_deletes = false;
+    // The direction that the whole text ran in before a change turned it about, until the area shows the change.
+    std::optional<Qt::LayoutDirection> m_turnedFrom;
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
     // Where an Undo or Redo carries the cursor on its way, for the view to pass.

@@ -45,6 +45,15 @@ QString mixedLine(qsizetype length)
     return line;
 }
 
+/// Lines that wrap otherwise as the whole text runs right to left, after a Hebrew start.
+QString turningLines()
+{
+    const QString line = QString::fromUtf16(u"ZAVO the e\u0301t\u0308e\u0323\u0302, \u05E9\u05DC\u05D5\u05DD "
+                                            u"\u05E2\u05D5\u05DC\u05DD, 1,250.75 ann\u00E9e Q3, 1,250.75 margin "
+                                            u"\U0001F647\U0001F4C8\n");
+    return QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD\n") + line.repeated(200);
+}
+
 void paste(EditorTwin &twin, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -632,6 +641,13 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Down);
                  twin.click({400, 40});
                  twin.key(Qt::Key_Up);
+             }},
+        // Qt's note brings the cursor into view as the text ran before, and then lays it out in the new direction, in
+        // which these lines wrap otherwise.
+        Case{"APasteThatTurnsALongNoteAboutShowsTheCursorWhereQtsOwnDoes", Kind::Area, note, "c" + turningLines(),
+             [](EditorTwin &twin) {
+                 paste(twin, turningLines());
+                 typeAt(twin, {34, 42}, "q");
              }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
