@@ -189,8 +189,7 @@ void AreaWindow::show(const View &before, Showing showing)
         m_area->setProperty("text", QString());
     m_area->setProperty("text", m_window.piece());
     m_areaHasWord = false;
-    // A change that turns the text about is laid out first as the text ran before, in which the area's own brings the
-    // cursor into view, and only then anew.
+    // A paste that turns the text about is laid out first as the text ran before.
     const std::optional<Qt::LayoutDirection> turnedFrom = std::exchange(m_turnedFrom, std::nullopt);
     directAs(turnedFrom.value_or(areaDirectionOf(m_window.text())));
     if (showing == Showing::Fresh) {
@@ -323,7 +322,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
     const qsizetype end = m_window.end();
     const Qt::LayoutDirection direction = areaDirectionOf(m_window.text());
     m_window.change(change);
-    if (areaDirectionOf(m_window.text()) != direction)
+    if (m_isPasting && areaDirectionOf(m_window.text()) != direction)
         m_turnedFrom = direction;
     keepWord(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
@@ -871,7 +870,9 @@ bool AreaWindow::press(QKeyEvent *key)
         if (m_window.windowed() || after > TextWindow::longest) {
             if (holdsWhole() && m_window.text() != m_base)
                 m_history.clear();
+            m_isPasting = true;
             replaceSelection(pasted);
+            m_isPasting = false;
             return true;
         }
         return false;

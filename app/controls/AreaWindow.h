@@ -197,8 +197,12 @@ private:
     std::optional<std::pair<qsizetype, qsizetype>> m_paragraph;
     // While the last key takes text away.
     bool m_deletes = false;
-    // The direction that the whole text ran in before a change turned it about, until the area shows the change.
+    // The direction that the whole text ran in before a paste turned it about, until the area shows the paste: the
+    // area's own paste brings the cursor into view as the text ran before, and then lays it out anew, where its paste
+    // from the X selection brings it into view in the new direction.
     std::optional<Qt::LayoutDirection> m_turnedFrom;
+    // While a key's paste goes in.
+    bool m_isPasting = false;
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
     // Where an Undo or Redo carries the cursor on its way, for the view to pass.
