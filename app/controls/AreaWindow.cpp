@@ -341,8 +341,24 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
         before = {kept, flickableNumber("contentY") - lineTop(int(kept - start))};
     else if (m_flickable && change.at >= start && change.at < before.top && m_window.holds(start))
         before = {start, flickableNumber("contentY") - lineTop(0)};
+    else if (const auto above = m_flickable ? lineAboveTop(before.top - start, change.at - start) : std::nullopt)
+        before = {start + *above, flickableNumber("contentY") - lineTop(*above)};
     show(before, Showing::Revealing);
     emit edited(text());
+}
+
+/// The start of the line above the top line of the view, in the same paragraph, for a change from a place in the top
+/// line or after it, which can take the first letters of the top line up into that line but moves nothing of its start.
+std::optional<int> AreaWindow::lineAboveTop(qsizetype top, qsizetype changed) const
+{
+    if (top < 0 || top > m_window.piece().size())
+        return std::nullopt;
+    const QTextBlock block = document().findBlock(int(top));
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(int(top) - block.position()) : QTextLine();
+    if (!line.isValid() || line.lineNumber() == 0 || changed < block.position() + line.textStart())
+        return std::nullopt;
+    return block.position() + layout->lineAt(line.lineNumber() - 1).textStart();
 }
 
 void AreaWindow::replaceSelection(const QString &text, Aim aim)

@@ -131,6 +131,7 @@ private:
     void extendByWords(QPointF point);
     void selectFromPress(qsizetype cursor, qsizetype anchor);
     View view() const;
+    std::optional<int> lineAboveTop(qsizetype top, qsizetype changed) const;
     void setContentY(double contentY);
 
     void moveTo(qsizetype centre, Showing showing);

@@ -649,6 +649,23 @@ INSTANTIATE_TEST_SUITE_P(
                  paste(twin, turningLines());
                  typeAt(twin, {34, 42}, "q");
              }},
+        // A line end after the first letter of the top line takes that letter up into the line above; Qt's note keeps
+        // its view where it was, and then brings in the new line's start. The window then starts in a paragraph.
+        Case{"ALineEndAfterTheFirstLetterOfTheTopLineKeepsTheViewAsQtsOwn", Kind::Area, {1000, 75},
+             oneLine(40'000) + "\n" + prose(4'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.scroll(-100);
+                 twin.click({12, 40});
+                 // The cursor's line at the top of the view, a little of it above.
+                 QQuickItem *reference = twin.referenceEditor();
+                 QRectF cursor;
+                 QMetaObject::invokeMethod(reference, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
+                                           Q_ARG(int, reference->property("cursorPosition").toInt()));
+                 twin.scroll(cursor.y() + 3 - reference->parentItem()->parentItem()->property("contentY").toDouble());
+                 paste(twin, "\n");
+                 typeAt(twin, {500, 30}, "q");
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
