@@ -953,6 +953,8 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
         return true;
     }
     if (const auto end = endKey(key); end && end->ofDocument) {
+        // Up and Down then aim from the cursor, even where it stays at the end.
+        m_aim.reset();
         const qsizetype place = end->toEnd ? text.size() : 0;
         setSelection(place, end->selects ? m_anchor : place);
         if (end->selects)

@@ -666,6 +666,14 @@ INSTANTIATE_TEST_SUITE_P(
                  paste(twin, "\n");
                  typeAt(twin, {500, 30}, "q");
              }},
+        // Ctrl+End aims Up and Down again from the cursor, as Qt's note does, even where it leaves the cursor at the end.
+        Case{"UpAfterCtrlEndAtTheEndAimsFromTheCursor", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_Up);
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
