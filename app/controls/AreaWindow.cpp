@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace zavo {
 
 AreaWindow::AreaWindow(QObject *parent)
@@ -538,11 +540,23 @@ void AreaWindow::followView()
         return;
     const double contentY = flickableNumber("contentY");
     const double height = flickableNumber("height");
-    // A window that moves under a flick ends it, where the whole text's view would go on: while the view moves, only
-    // for a window that it has nearly run out of.
-    const double margin = m_flickable->property("moving").toBool() ? 1 : 2;
-    const bool nearTop = m_window.start() > 0 && contentY < margin * height;
-    const bool nearEnd = !m_window.atEnd() && contentY + (margin + 1) * height > flickableNumber("contentHeight");
+    const double contentHeight = flickableNumber("contentHeight");
+    bool nearTop = false;
+    bool nearEnd = false;
+    if (m_flickable->property("moving").toBool()) {
+        // A window that moves under a flick ends it, where the whole text's view would go on: only for a flick that
+        // would run out of the window before it comes to rest, slowing as the flickable slows it, with a little to
+        // spare. The window moves once the view rests.
+        const double velocity = flickableNumber("verticalVelocity");
+        const double rest =
+            contentY + std::copysign(velocity * velocity / (2 * flickableNumber("flickDeceleration")), velocity);
+        const double spare = height / 16;
+        nearTop = m_window.start() > 0 && rest < spare;
+        nearEnd = !m_window.atEnd() && rest + height + spare > contentHeight;
+    } else {
+        nearTop = m_window.start() > 0 && contentY < 2 * height;
+        nearEnd = !m_window.atEnd() && contentY + 3 * height > contentHeight;
+    }
     if (!nearTop && !nearEnd)
         return;
     int middle = 0;

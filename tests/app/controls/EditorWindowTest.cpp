@@ -674,6 +674,22 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
                  twin.key(Qt::Key_Up);
              }},
+        // A wheel's flick that comes to rest inside the window runs on, where Qt's own runs on too; the window moves
+        // once the view rests.
+        Case{"AWheelsFlickInATallLongNoteRunsOnAsQtsOwn", Kind::Area, {1000, 400}, prose(30'000),
+             [](EditorTwin &twin) {
+                 // A flick of 648 pixels from a view that rests 1,300 pixels before the end of the window.
+                 const auto view = [&twin](const char *name) {
+                     for (auto *item : twin.ourWindow().findChildren<QQuickItem *>()) {
+                         if (item->inherits("QQuickFlickable"))
+                             return item->property(name).toDouble();
+                     }
+                     return 0.0;
+                 };
+                 twin.scroll(view("contentHeight") - 1'300 - view("contentY"));
+                 twin.wheel({500, 200}, -360);
+                 typeAt(twin, {100, 30}, "q");
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {

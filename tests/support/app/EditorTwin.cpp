@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -136,6 +137,23 @@ void EditorTwin::leaveAndReturn()
 {
     key(Qt::Key_Tab);
     key(Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+void EditorTwin::wheel(QPoint point, int angle)
+{
+    onBoth([&](QWindow &window) {
+        QWheelEvent turn(point, window.mapToGlobal(QPointF(point)), {}, {0, angle}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                         false);
+        QGuiApplication::sendEvent(&window, &turn);
+    });
+    for (const auto &window : m_windows) {
+        for (auto *view : window->findChildren<QQuickItem *>()) {
+            if (view->inherits("QQuickFlickable")
+                && !QTest::qWaitFor([view] { return !view->property("moving").toBool(); }, 5'000))
+                throw std::runtime_error("The view does not stop moving.");
+        }
+    }
+    settle();
 }
 
 void EditorTwin::settle()

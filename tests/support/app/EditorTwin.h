@@ -46,6 +46,8 @@ public:
     void hold(QPoint point, int milliseconds);
     /// Moves the view down by pixels, or up.
     void scroll(double pixels);
+    /// Turns the mouse wheel by an angle in eighths of a degree, up for a positive one, and waits until the views rest.
+    void wheel(QPoint point, int angle);
     /// Tab to the next control and Shift+Tab back.
     void leaveAndReturn();
     /// Lets both handle what they queued.
