@@ -170,6 +170,16 @@ static Qt::LayoutDirection areaDirectionOf(QStringView text)
     return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
 }
 
+/// A place of the text moves with a change as the area's cursors move: one at the change goes on past what it puts in,
+/// and one inside what it takes away goes to where it was.
+static qsizetype keptThrough(const TextChange &change, qsizetype place)
+{
+    if (place < change.at)
+        return place;
+    const qsizetype end = change.at + change.removed.size();
+    return (place < end ? change.at : place - change.removed.size()) + change.inserted.size();
+}
+
 void AreaWindow::moveTo(qsizetype centre, Showing showing)
 {
     const View before = view();
@@ -392,7 +402,13 @@ bool AreaWindow::takeBack(bool undoes)
             else if (m_cursor > taken.at)
                 // What the cursor stood in or after goes first, and takes it to the change's start.
                 m_passing = taken.at;
+            const qsizetype size = m_window.text().size();
+            const bool wasAll = m_cursor != m_anchor && selectionStart() == 0 && selectionEnd() == size;
             change(taken, false);
+            // The area still takes the selection, as the change moved it, for the last that it had.
+            const bool keepsAll =
+                wasAll && keptThrough(taken, 0) == 0 && keptThrough(taken, size) == m_window.text().size();
+            m_takenBackFromAll = keepsAll ? std::optional(std::pair(m_cursor, m_anchor)) : std::nullopt;
             return true;
         }
     }
@@ -754,19 +770,12 @@ void AreaWindow::extendByParagraphs(QPointF point)
         selectFromPress(last, first);
 }
 
-/// The double-clicked word's places move with the text as the area's cursors move: one at a change goes on past what it
-/// puts in, and one inside what it takes away goes to where it was.
+/// The double-clicked word's places move with the text as the area's cursors move.
 void AreaWindow::keepWord(const TextChange &change)
 {
     if (!m_word)
         return;
-    const auto kept = [&change](qsizetype place) {
-        if (place < change.at)
-            return place;
-        const qsizetype end = change.at + change.removed.size();
-        return (place < end ? change.at : place - change.removed.size()) + change.inserted.size();
-    };
-    m_word = {kept(m_word->first), kept(m_word->second)};
+    m_word = {keptThrough(change, m_word->first), keptThrough(change, m_word->second)};
     if (m_word->first == m_word->second)
         m_word.reset();
 }
@@ -941,9 +950,11 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
     const QString &text = m_window.text();
     if (key->matches(QKeySequence::SelectAll)) {
         // The area's own moves its cursor to the end, so that Up and Down aim from there even where it stood already.
-        // It brings the cursor into view only as the selection changes: all selected already, the view stays.
+        // It brings the cursor into view only as the selection changes: all selected already, the view stays, and so it
+        // does where an Undo or Redo left the cursor from all selected, since the area still holds all for selected.
         m_aim.reset();
-        if (selectionStart() == 0 && selectionEnd() == text.size()) {
+        const bool takenBackFromAll = std::exchange(m_takenBackFromAll, std::nullopt) == std::pair(m_cursor, m_anchor);
+        if ((selectionStart() == 0 && selectionEnd() == text.size()) || takenBackFromAll) {
             m_cursor = text.size();
             m_anchor = 0;
             show(view(), Showing::Kept);

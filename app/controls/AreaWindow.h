@@ -206,6 +206,8 @@ private:
     bool m_isPasting = false;
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
+    // Where an Undo or Redo left the cursor and anchor from all of the text selected.
+    std::optional<std::pair<qsizetype, qsizetype>> m_takenBackFromAll;
     // Where an Undo or Redo carries the cursor on its way, for the view to pass.
     std::optional<qsizetype> m_passing;
     bool m_isFollowing = false;

@@ -690,6 +690,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.wheel({500, 200}, -360);
                  typeAt(twin, {100, 30}, "q");
              }},
+        // Qt's note still takes all for its last selection after an Undo from all selected, so Select All then leaves
+        // the view where the Undo put it.
+        Case{"SelectAllAfterAnUndoFromAllSelectedLeavesTheView", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({100, 30});
+                 twin.type("x");
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 typeAt(twin, {100, 30}, "q");
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
