@@ -605,7 +605,14 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         m_isPressed = true;
         m_deletes = false;
-        const bool endsSelection = std::exchange(m_pressEndsSelection, false);
+        // The area's own would end its selection first, but a selection that it is given ends its mark, and one that
+        // reaches past the window is not all its own.
+        if (std::exchange(m_pressEndsSelection, false) && m_cursor != m_anchor) {
+            if (m_window.holds(m_cursor))
+                selectFromPress(m_cursor, m_cursor);
+            else
+                m_anchor = m_cursor;
+        }
         auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() != Qt::LeftButton)
             return false;
@@ -638,8 +645,6 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             m_aim.reset();
             return false;
         }
-        if (endsSelection && m_cursor != m_anchor)
-            selectFromPress(m_cursor, m_cursor);
         extendByWords(press->position());
         // As the area takes the focus after its own press.
         if (m_area->property("activeFocusOnPress").toBool())

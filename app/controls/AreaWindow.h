@@ -180,7 +180,7 @@ private:
     // Whether the area still knows that word, which it forgets as it is given a window.
     bool m_areaHasWord = false;
     // Until the area's first press since it took the focus, which ends the selection at the cursor before anything
-    // else, as the area's own does.
+    // else, as Qt's own does.
     bool m_pressEndsSelection = false;
     // While the press of a Shift+click goes word by word from the first word.
     bool m_extendsByWords = false;

@@ -702,6 +702,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  typeAt(twin, {100, 30}, "q");
              }},
+        Case{"AShiftClickFarFromASelectionAfterTheNoteTakesTheFocusGoesFromTheCursor", Kind::Area, note,
+             prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ShiftModifier);
+                 repeat(20, [&] { twin.scroll(-300); });
+                 twin.click({200, 60}, Qt::ShiftModifier);
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
