@@ -608,10 +608,14 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         // The area's own would end its selection first, but a selection that it is given ends its mark, and one that
         // reaches past the window is not all its own.
         if (std::exchange(m_pressEndsSelection, false) && m_cursor != m_anchor) {
-            if (m_window.holds(m_cursor))
+            if (m_window.holds(m_cursor)) {
+                // The area would bring its cursor into view; the view stays, as the cursor does.
+                const double contentY = m_flickable ? flickableNumber("contentY") : 0;
                 selectFromPress(m_cursor, m_cursor);
-            else
+                setContentY(contentY);
+            } else {
                 m_anchor = m_cursor;
+            }
         }
         auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() != Qt::LeftButton)

@@ -710,6 +710,14 @@ INSTANTIATE_TEST_SUITE_P(
                  repeat(20, [&] { twin.scroll(-300); });
                  twin.click({200, 60}, Qt::ShiftModifier);
              }},
+        // Ending the selection at that press leaves the view where it was, and the drag goes from where it was pressed.
+        Case{"ADragAwayFromASelectionAfterTheNoteTakesTheFocusSelectsWhereItWent", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({100, 30});
+                 repeat(5, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+                 twin.scroll(600);
+                 twin.drag({25, 34}, {409, 42});
+             }},
         Case{"UpAfterDeletingTheNextWordAimsFromTheCursor", Kind::Area, note,
              "customer sales alder finch espresso\nab cd\nthe order\n" + prose(40'000),
              [](EditorTwin &twin) {
