@@ -2,8 +2,7 @@
 
 namespace zavo {
 
-/// A character or two, as a key types them.
-static bool isTyped(const TextChange &change)
+bool isTyped(const TextChange &change)
 {
     return change.removed.isEmpty() && !change.inserted.isEmpty() && change.inserted.size() <= 2
            && !change.inserted.contains(u'\n');

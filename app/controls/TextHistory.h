@@ -38,4 +38,7 @@ private:
 /// The change that takes step back.
 TextChange reversed(const TextChange &change);
 
+/// A character or two, as a key types them, which goes together with the typing before it.
+bool isTyped(const TextChange &change);
+
 } // namespace zavo

@@ -1,6 +1,7 @@
 #include "tests/fuzz/editor/Player.h"
 
 #include "app/controls/AreaWindow.h"
+#include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 #include "tests/support/app/EditorMarkup.h"
 #include "tests/support/app/EventClock.h"
@@ -202,18 +203,18 @@ public:
     /// The reference takes on the editor's text, with a fresh history.
     void takeOn(const State &state)
     {
-        if (const auto *document = m_subject->property("textDocument").value<QQuickTextDocument *>()) {
+        if (m_document) {
             // An edit of what differs, rather than a new text, keeps what the note holds of its text besides, as the
             // word that it double-clicked, which a later Shift+click goes from; then it forgets its history.
             const TextChange change = changeBetween(m_subject->property("text").toString(), state.text);
-            QTextCursor edit(document->textDocument());
+            QTextCursor edit(m_document);
             edit.setPosition(int(change.at));
             edit.setPosition(int(change.at + change.removed.size()), QTextCursor::KeepAnchor);
             edit.insertText(change.inserted);
-            document->textDocument()->clearUndoRedoStacks();
+            m_document->clearUndoRedoStacks();
             // Where Up and Down aim goes from the cursor's next move, measured on the text as laid out after the
             // edit, which a long one lays out only later; the cursor starts at the start, as with a new text.
-            document->textDocument()->size();
+            m_document->size();
             m_subject->setProperty("cursorPosition", 0);
         } else {
             // The same text again would keep the history.
@@ -328,8 +329,7 @@ private:
         const QString after = m_subject->property("text").toString();
         if (after.size() <= TextWindow::longest || after == before)
             return;
-        const TextChange change = changeBetween(before, after);
-        if (!change.removed.isEmpty() || change.inserted.size() > 2 || change.inserted.contains(u'\n'))
+        if (!isTyped(changeBetween(before, after)))
             m_document->setModified(false);
     }
 
