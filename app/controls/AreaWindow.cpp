@@ -207,6 +207,7 @@ void AreaWindow::show(const View &before, Showing showing)
     if (showing == Showing::Fresh) {
         // The area starts at the start, as it does with any text it is given, and aims Up and Down at the left.
         m_aim = 0;
+        m_areaLosesAim = false;
         m_base = m_window.text();
         m_moving = false;
         measure();
@@ -226,6 +227,7 @@ void AreaWindow::show(const View &before, Showing showing)
     if (const auto passing = std::exchange(m_passing, std::nullopt); passing && m_window.holds(*passing))
         m_area->setProperty("cursorPosition", m_window.inWindow(*passing));
     select(anchor, cursor);
+    m_areaLosesAim = m_aim.has_value();
     if (showing == Showing::Kept)
         setContentY(kept);
     else if (showing == Showing::Hiding)
@@ -259,6 +261,14 @@ static bool movesOtherwise(const QKeyEvent *key)
         Key::SelectStartOfBlock,    Key::SelectEndOfBlock,    Key::SelectStartOfDocument, Key::SelectEndOfDocument,
     };
     return std::ranges::any_of(moves, [key](Key move) { return key->matches(move); });
+}
+
+/// The keys after which the area's cursor aims Up and Down from where it ends, even where it stays.
+static bool aimsAnew(const QKeyEvent *key)
+{
+    const auto end = endKey(key);
+    return movesOtherwise(key) || (end && end->ofDocument) || key->matches(QKeySequence::SelectAll)
+           || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord);
 }
 
 /// Whether a key types its text, by the area's own rule: a letter outside the basic plane comes as a pair of
@@ -924,6 +934,14 @@ bool AreaWindow::press(QKeyEvent *key)
             return true;
         }
         return false;
+    }
+    // Given the whole text as the cursor kept where Up and Down aim, the area would aim from its cursor: they still go
+    // where they aimed, until a key aims them anew, as the area's own cursor keeps its aim.
+    if (m_areaLosesAim && m_aim && holdsWhole()) {
+        if (moveLine(key))
+            return true;
+        if (aimsAnew(key))
+            m_aim.reset();
     }
     return m_window.windowed() && !holdsWhole() && pressLong(key);
 }

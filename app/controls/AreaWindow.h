@@ -171,6 +171,8 @@ private:
     qsizetype m_anchor = 0;
     // Where Up and Down aim across a line: where the cursor last went otherwise; unset, at the cursor.
     std::optional<double> m_aim;
+    // Whether the area, last given its selection, would aim from its cursor rather than there.
+    bool m_areaLosesAim = false;
     bool m_isReady = false;
     // While the window moves, which is no edit.
     bool m_moving = false;

@@ -674,6 +674,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
                  twin.key(Qt::Key_Up);
              }},
+        // Backspace takes the selection away and leaves Qt's cursor where Up and Down aimed, even as the long note turns
+        // short and the area is given it whole.
+        Case{"DownAfterABackspaceThatLeavesALongNoteShortAimsAsBefore", Kind::Area, note,
+             prose(30'000) + "\n" + oneLine(800),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 repeat(5, [&] { twin.key(Qt::Key_Up, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_Down);
+                 twin.type("q");
+             }},
         // A wheel's flick that comes to rest inside the window runs on, where Qt's own runs on too; the window moves
         // once the view rests.
         Case{"AWheelsFlickInATallLongNoteRunsOnAsQtsOwn", Kind::Area, {1000, 400}, prose(30'000),
