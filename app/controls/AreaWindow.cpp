@@ -69,15 +69,22 @@ double AreaWindow::viewPosition() const
     return m_flickable ? (flickableNumber("contentY") + m_outside.before) / wholeHeight() : 0;
 }
 
+/// As the area finds its text's direction, or else from the input method.
+static Qt::LayoutDirection areaDirectionOf(QStringView text)
+{
+    const Qt::LayoutDirection direction = directionOf(text);
+    return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
+}
+
 /// The text outside the window is laid out a while at a time, and reckoned until then.
 void AreaWindow::measure()
 {
     m_isMeasuring = false;
     if (!m_area || !m_isReady)
         return;
-    m_outside = m_window.windowed() && !holdsWhole()
-                    ? m_extent.outside(m_window.text(), m_window.start(), m_window.end(), document())
-                    : TextExtent::Outside{};
+    m_outside = m_window.windowed() && !holdsWhole() ? m_extent.outside(
+                    m_window.text(), m_window.start(), m_window.end(), document(), areaDirectionOf(m_window.text()))
+                                                     : TextExtent::Outside{};
     emit extentChanged();
     if (m_outside.isPending && !std::exchange(m_isMeasuring, true))
         QMetaObject::invokeMethod(this, &AreaWindow::measure, Qt::QueuedConnection);
@@ -103,7 +110,7 @@ void AreaWindow::scroll()
     const double inWindow = to - m_outside.before;
     if ((inWindow < 0 && m_window.start() > 0)
         || (inWindow + height > flickableNumber("contentHeight") && !m_window.atEnd())) {
-        m_window.centreOn(m_extent.paragraphAt(m_window.text(), to, document()));
+        m_window.centreOn(m_extent.paragraphAt(m_window.text(), to, document(), areaDirectionOf(m_window.text())));
         show(view(), Showing::Kept);
     }
     m_flickable->setProperty("contentY", to - m_outside.before);
@@ -161,13 +168,6 @@ void AreaWindow::setContentY(double contentY)
         return;
     const double bottom = std::max(0.0, flickableNumber("contentHeight") - flickableNumber("height"));
     m_flickable->setProperty("contentY", std::clamp(contentY, 0.0, bottom));
-}
-
-/// As the area finds its text's direction, or else from the input method.
-static Qt::LayoutDirection areaDirectionOf(QStringView text)
-{
-    const Qt::LayoutDirection direction = directionOf(text);
-    return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
 }
 
 /// A place of the text moves with a change as the area's cursors move: one at the change goes on past what it puts in,

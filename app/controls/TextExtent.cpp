@@ -13,12 +13,13 @@ namespace {
 /// How long one call lays paragraphs out, so that the view keeps up while a long text is first measured.
 constexpr qint64 budgetMs = 15;
 
-/// Whether two options lay lines out to the same height; the direction and the alignment, which the editor sets after
-/// its text, move them only sideways.
+/// Whether two options lay lines out to the same height; the alignment moves them only sideways. The direction does
+/// not: mixed text breaks into lines otherwise as its paragraph runs the other way.
 bool sameHeights(const QTextOption &one, const QTextOption &other)
 {
     return one.wrapMode() == other.wrapMode() && one.flags() == other.flags()
-           && one.useDesignMetrics() == other.useDesignMetrics() && one.tabStopDistance() == other.tabStopDistance();
+           && one.useDesignMetrics() == other.useDesignMetrics() && one.tabStopDistance() == other.tabStopDistance()
+           && one.textDirection() == other.textDirection();
 }
 
 /// Calls each paragraph of a text, from its start, until told to stop.
@@ -37,9 +38,10 @@ void forEachParagraph(QStringView text, Each each)
 
 } // namespace
 
-void TextExtent::follow(const QTextDocument &like)
+void TextExtent::follow(const QTextDocument &like, Qt::LayoutDirection direction)
 {
-    const QTextOption option = like.defaultTextOption();
+    QTextOption option = like.defaultTextOption();
+    option.setTextDirection(direction);
     if (like.defaultFont() == m_font && sameHeights(option, m_option) && like.textWidth() == m_width
         && like.documentMargin() == m_margin)
         return;
@@ -77,17 +79,18 @@ double TextExtent::heightOf(QStringView paragraph, bool &isPending)
 
 void TextExtent::keep(const QTextDocument &laidOut)
 {
-    follow(laidOut);
+    follow(laidOut, m_option.textDirection());
     const QAbstractTextDocumentLayout *layout = laidOut.documentLayout();
     for (QTextBlock block = laidOut.firstBlock(); block.isValid(); block = block.next()) {
-        if (block.layout() && block.layout()->lineCount() > 0)
+        if (block.layout() && block.layout()->lineCount() > 0 && block.textDirection() == m_option.textDirection())
             m_heights.insert(qHash(QStringView(block.text())), layout->blockBoundingRect(block).height());
     }
 }
 
-TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsizetype end, const QTextDocument &like)
+TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsizetype end, const QTextDocument &like,
+                                        Qt::LayoutDirection direction)
 {
-    follow(like);
+    follow(like, direction);
     m_spent.start();
     Outside outside;
     // The paragraphs of each side, without the line end that parts the window from them.
@@ -104,9 +107,10 @@ TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsize
     return outside;
 }
 
-qsizetype TextExtent::paragraphAt(QStringView text, double height, const QTextDocument &like)
+qsizetype TextExtent::paragraphAt(QStringView text, double height, const QTextDocument &like,
+                                  Qt::LayoutDirection direction)
 {
-    follow(like);
+    follow(like, direction);
     m_spent.start();
     bool isPending = false;
     qsizetype found = 0;

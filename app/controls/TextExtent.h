@@ -10,8 +10,9 @@
 namespace zavo {
 
 /// How tall the text before and after a multi-line editor's window would stand if the editor held all of it, so that
-/// its scroll bar can measure the whole. Each paragraph is laid out alone, as the editor's document lays out each, and
-/// its height is kept until the document's width, font or options change. Laying out takes time in the length, so a
+/// its scroll bar can measure the whole. Each paragraph is laid out alone, as the editor's document lays out each, in
+/// the whole text's direction, and its height is kept until the document's width, font or options or that direction
+/// change. Laying out takes time in the length, so a
 /// call lays out only for a while, and a paragraph that it has not reached is reckoned from its length until a later
 /// call; one too long to lay out at once is only ever reckoned.
 class TextExtent
@@ -25,18 +26,20 @@ public:
         /// Whether some of it is only reckoned for now, for a later call to measure.
         bool isPending = false;
     };
-    /// The heights of text before start and after end, which are the edges of a window of whole paragraphs.
-    Outside outside(QStringView text, qsizetype start, qsizetype end, const QTextDocument &like);
-    /// Keeps the heights of the paragraphs that a document has laid out already.
+    /// The heights of text before start and after end, which are the edges of a window of whole paragraphs, laid out
+    /// in a direction.
+    Outside outside(QStringView text, qsizetype start, qsizetype end, const QTextDocument &like,
+                    Qt::LayoutDirection direction);
+    /// Keeps the heights of the paragraphs that a document has laid out already in the last direction measured.
     void keep(const QTextDocument &laidOut);
     /// Where the paragraph starts that stands at a height of the text, counted from the top of its first paragraph.
-    qsizetype paragraphAt(QStringView text, double height, const QTextDocument &like);
+    qsizetype paragraphAt(QStringView text, double height, const QTextDocument &like, Qt::LayoutDirection direction);
 
     /// Paragraphs longer than this are reckoned, since one word of such a length takes long to lay out.
     static constexpr qsizetype longestMeasured = 20'000;
 
 private:
-    void follow(const QTextDocument &like);
+    void follow(const QTextDocument &like, Qt::LayoutDirection direction);
     double heightOf(QStringView paragraph, bool &isPending);
 
     QTextDocument m_measure;

@@ -54,6 +54,19 @@ QString turningLines()
     return QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD\n") + line.repeated(200);
 }
 
+/// Mixed text with pictographs, whose lines stand otherwise high as its paragraph runs right to left.
+QString pictographLine()
+{
+    const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
+    return QString::fromUtf16(
+               u"%1 Stra\u00DFe a 1,250.75 %1 margin the order ZAVO Stra\u00DFe 1,250.75 "
+               u"\U0001F629\U0001F4C8 %2 the Q3 %1 order ann\u00E9e customer \U0001F60E\U0001F4C8 "
+               u"Stra\u00DFe %2 order ZAVO ZAVO \U0001F611\U0001F4C8 ZAVO order %2 Stra\u00DFe ann\u00E9e "
+               u"margin ")
+        .arg(arabic, hebrew);
+}
+
 void paste(EditorTwin &twin, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -315,6 +328,13 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         // The scroll bar measures the whole text, as Qt's does, so that where it goes shows the same.
         Case{"AClickOnTheScrollBarsTrackShowsWhatQtsOwnShows", Kind::Area, note, prose(60'000),
+             [](EditorTwin &twin) {
+                 twin.click({474, 100});
+                 typeAt(twin, {200, 60}, "x");
+             }},
+        // Lines break otherwise as the paragraphs run right to left, as the whole text's first letter has them.
+        Case{"AClickOnTheScrollBarsTrackInANoteThatRunsRightToLeftShowsWhatQtsOwnShows", Kind::Area, note,
+             QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD\n") + QStringList(150, pictographLine()).join('\n'),
              [](EditorTwin &twin) {
                  twin.click({474, 100});
                  typeAt(twin, {200, 60}, "x");

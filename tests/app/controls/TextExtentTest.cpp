@@ -17,11 +17,15 @@ QString paragraphs(int count)
     return text + "end";
 }
 
-void layOutAsAnEditor(QTextDocument &document, const QString &text)
+void layOutAsAnEditor(QTextDocument &document, const QString &text, Qt::LayoutDirection direction = Qt::LeftToRight)
 {
-    document.setDefaultFont(QFont("Arial", 11));
+    QFont font("Sans Serif");
+    font.setPixelSize(15);
+    document.setDefaultFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
+    option.setUseDesignMetrics(true);
     document.setDefaultTextOption(option);
     document.setTextWidth(300);
     document.setPlainText(text);
@@ -48,15 +52,46 @@ TEST(TextExtentTest, MeasuresWhatStandsOutsideAWindowAsTheWholeDocumentLaysItOut
     layOutAsAnEditor(window, text.sliced(start, end - start));
 
     TextExtent extent;
-    TextExtent::Outside outside = extent.outside(text, start, end, window);
+    TextExtent::Outside outside = extent.outside(text, start, end, window, Qt::RightToLeft);
     for (int call = 0; outside.isPending && call < 1'000; ++call)
-        outside = extent.outside(text, start, end, window);
+        outside = extent.outside(text, start, end, window, Qt::RightToLeft);
     ASSERT_FALSE(outside.isPending);
     EXPECT_DOUBLE_EQ(outside.before, topOf(whole, 100) - topOf(whole, 0));
     EXPECT_DOUBLE_EQ(outside.after, whole.documentLayout()->documentSize().height() - 2 * whole.documentMargin()
                                         - (topOf(whole, 151) - topOf(whole, 0)));
-    EXPECT_EQ(extent.paragraphAt(text, topOf(whole, 200) - topOf(whole, 0) + 1, window),
+    EXPECT_EQ(extent.paragraphAt(text, topOf(whole, 200) - topOf(whole, 0) + 1, window, Qt::LeftToRight),
               whole.findBlockByNumber(200).position());
+}
+
+/// Mixed text with pictographs breaks into lines of other heights as its paragraph runs right to left: a window whose
+/// own text starts in Latin is measured in the direction of the whole, which starts in Hebrew.
+TEST(TextExtentTest, MeasuresInTheWholeTextsDirection)
+{
+    const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
+    const QString mixed =
+        QString::fromUtf16(u"%1 Stra\u00DFe a 1,250.75 %1 margin the order ZAVO Stra\u00DFe 1,250.75 "
+                           u"\U0001F629\U0001F4C8 %2 the Q3 %1 order ann\u00E9e customer "
+                           u"\U0001F60E\U0001F4C8 Stra\u00DFe %2 order ZAVO ZAVO \U0001F611\U0001F4C8 "
+                           u"ZAVO order %2 Stra\u00DFe ann\u00E9e margin ")
+            .arg(arabic, hebrew);
+    const QString text = hebrew + "\nsales\n" + QStringList(20, mixed).join('\n');
+    QTextDocument whole;
+    layOutAsAnEditor(whole, text, Qt::RightToLeft);
+    whole.setTextWidth(456);
+    const qsizetype start = whole.findBlockByNumber(1).position();
+    const qsizetype end = whole.findBlockByNumber(2).position() - 1;
+    QTextDocument window;
+    layOutAsAnEditor(window, text.sliced(start, end - start));
+    window.setTextWidth(456);
+
+    TextExtent extent;
+    TextExtent::Outside outside = extent.outside(text, start, end, window, Qt::RightToLeft);
+    for (int call = 0; outside.isPending && call < 1'000; ++call)
+        outside = extent.outside(text, start, end, window, Qt::RightToLeft);
+    ASSERT_FALSE(outside.isPending);
+    EXPECT_DOUBLE_EQ(outside.after, whole.documentLayout()->documentSize().height() - 2 * whole.documentMargin()
+                                        - (topOf(whole, 2) - topOf(whole, 0)));
 }
 
 /// One word too long to lay out at once is reckoned from its length, and leaves nothing for a later call.
@@ -66,7 +101,7 @@ TEST(TextExtentTest, ReckonsAParagraphTooLongToLayOutAtOnce)
     QTextDocument window;
     layOutAsAnEditor(window, "start");
 
-    const TextExtent::Outside outside = TextExtent().outside(text, 0, 5, window);
+    const TextExtent::Outside outside = TextExtent().outside(text, 0, 5, window, Qt::LeftToRight);
     EXPECT_FALSE(outside.isPending);
     EXPECT_GT(outside.after, 300);
 }
