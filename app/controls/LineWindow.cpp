@@ -210,9 +210,12 @@ void LineWindow::inputMoved()
 }
 
 /// After its Undo the field can hold a selection that it does not tell, which typing would still replace: it is told
-/// again, so that the input shows it and Copy takes it.
+/// again, so that the input shows it and Copy takes it. Only after Undo or Redo: as its other keys move a selection,
+/// the field tells its cursor, the selection's start and then its end, and between them seems to hold one untold.
 void LineWindow::tellSelection()
 {
+    if (!m_takesBack)
+        return;
     const QString selected = m_field->property("selectedText").toString();
     const int told = intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart");
     if (selected.isEmpty() || told == selected.size())
@@ -708,6 +711,11 @@ bool LineWindow::press(QKeyEvent *key)
 {
     if (isFieldsOwn(key))
         return false;
+    // For this key's change alone.
+    m_takesBack = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+    if (m_takesBack)
+        QMetaObject::invokeMethod(
+            this, [this] { m_takesBack = false; }, Qt::QueuedConnection);
     if (goesOffEnd(key)) {
         key->ignore();
         return true;

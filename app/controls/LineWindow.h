@@ -149,6 +149,8 @@ private:
     bool m_selectsAll = false;
     // While the field holds a selection that it told only when the layer had it do so.
     bool m_untold = false;
+    // While the field takes a key's Undo or Redo, after which it can hold a selection that it does not tell.
+    bool m_takesBack = false;
     // Until the release of the left button is pulled.
     bool m_offersSelection = false;
 };
