@@ -249,8 +249,10 @@ void LineWindow::show()
     }
     const bool holds = !changes || m_window.change(change);
     const bool moves = !holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start());
+    // The input's own Delete can turn the line about before the window hears of it.
+    const bool turns = (directionOf(text) == Qt::RightToLeft) != m_rightToLeft;
     m_moving = true;
-    if (changes && (holds || !moves))
+    if ((changes || turns) && (holds || !moves))
         showPiece();
     if (moves)
         move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at);
@@ -258,7 +260,7 @@ void LineWindow::show()
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
     // need not give the same again: a cursor scrolled to the edge can then bring in the line's end.
-    if (changes || moves || m_scrolledFor != std::pair{qsizetype(cursor), lineWidth()})
+    if (changes || moves || turns || m_scrolledFor != std::pair{qsizetype(cursor), lineWidth()})
         scrollToCursor();
 }
 

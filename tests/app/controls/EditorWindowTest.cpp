@@ -782,6 +782,14 @@ INSTANTIATE_TEST_SUITE_P(
                  turnAboutAndBack(twin);
                  twin.click({250, 20});
              }},
+        // Delete goes to the window's line, which turns about before the field hears of it.
+        Case{"ADeleteThatTurnsALongFieldAboutKeepsTheViewAsQtsOwn", Kind::Line, field,
+             QString::fromUtf16(u"Q3, \u05E9\u05DC\u05D5\u05DD ") + mixedLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.key(Qt::Key_Delete);
+                 typeAt(twin, {400, 20}, "q");
+             }},
         Case{"ADoubleClickBeforeALongFieldsLineSelectsItsFirstWord", Kind::Line, field, mixedLine(30'000),
              [](EditorTwin &twin) {
                  turnAboutAndBack(twin);
