@@ -511,6 +511,13 @@ void AreaWindow::takeAreaSelection()
         if (anchor == cursor && !m_area->hasActiveFocus())
             m_anchor = m_cursor;
     } else {
+        // The first press after the area takes the focus ends the selection at the cursor, and a drag then selects
+        // from there, which may lie past the window: the area holds it at the window's edge.
+        const int edge = m_draggedFrom ? m_window.inWindow(*m_draggedFrom) : -1;
+        if (anchor != edge && cursor != edge)
+            m_draggedFrom.reset();
+        if (m_draggedFrom && anchor == edge && anchor != cursor)
+            m_anchor = *std::exchange(m_draggedFrom, std::nullopt);
         // A selection whose anchor lies past the window keeps it, as long as the area's selection starts there.
         const bool keepsAnchor = !m_window.holds(m_anchor) && anchor != cursor && anchor == m_window.inWindow(m_anchor);
         m_cursor = m_window.start() + cursor;
@@ -652,6 +659,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         if (press->modifiers() != Qt::ShiftModifier) {
             m_word.reset();
             m_aim.reset();
+            m_draggedFrom = m_window.holds(m_cursor) || m_cursor != m_anchor ? std::nullopt : std::optional(m_cursor);
             return false;
         }
         m_extendsByWords = m_word && !m_areaHasWord;

@@ -186,6 +186,8 @@ private:
     bool m_pressEndsSelection = false;
     // While the press of a Shift+click goes word by word from the first word.
     bool m_extendsByWords = false;
+    // Where a press that ended the selection left the cursor past the window, from where a drag then selects.
+    std::optional<qsizetype> m_draggedFrom;
     // Where the last double click was, as the area would hold the whole text.
     std::optional<QPointF> m_doubleClickAt;
     // The selection as a key or an input method came, which the edit that it makes may replace.

@@ -705,6 +705,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Down);
                  twin.type("q");
              }},
+        // Qt's note ends its selection at the cursor at its first press after it takes the focus, and a drag then
+        // selects from there: here the end, out of sight, where Select All after an Undo from all selected left the view.
+        Case{"ADragAfterTheNoteTakesTheFocusSelectsFromTheCursorPastTheWindow", Kind::Area, {480, 100},
+             prose(23'000),
+             [](EditorTwin &twin) {
+                 twin.type("l");
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.drag({10, 12}, {106, 74});
+                 twin.type("q");
+             }},
         // A wheel's flick that comes to rest inside the window runs on, where Qt's own runs on too; the window moves
         // once the view rests.
         Case{"AWheelsFlickInATallLongNoteRunsOnAsQtsOwn", Kind::Area, {1000, 400}, prose(30'000),
