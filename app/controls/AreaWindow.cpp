@@ -922,9 +922,10 @@ bool AreaWindow::press(QKeyEvent *key)
     if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
         return takeBack(key->matches(QKeySequence::Undo));
     if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
-        // As the area, which pastes nothing, and keeps its selection, from a clipboard that holds no text.
+        // As the area, which pastes nothing, and keeps its selection, from a clipboard that holds no text or an empty
+        // one.
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-        if (!data || !data->hasText()) {
+        if (!data || !data->hasText() || data->text().isEmpty()) {
             // Where it holds the cursor, the area's own brings it into view, and keeps the word it double-clicked.
             if (!m_window.windowed() || holdsWhole() || !isParked())
                 return false;

@@ -391,6 +391,19 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  twin.click({200, 60});
              }},
+        // A clipboard can hold an empty text; Qt's controls paste nothing from it, and keep what is selected.
+        Case{"PastingAnEmptyTextOverAllOfALongNoteKeepsIt", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 QGuiApplication::clipboard()->setText(QString(""));
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+             }},
+        Case{"PastingAnEmptyTextOverAllOfALongFieldKeepsIt", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 QGuiApplication::clipboard()->setText(QString(""));
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+             }},
         Case{"DeletingAWordOverASelectionTakesTheWholeWord", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
