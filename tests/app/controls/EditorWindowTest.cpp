@@ -391,14 +391,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  twin.click({200, 60});
              }},
-        // A clipboard can hold an empty text; Qt's controls paste nothing from it, and keep what is selected.
+        // A clipboard can hold an empty text. Qt's note pastes nothing from it and keeps what is selected; Qt's field
+        // puts it in place of the selection, which goes.
         Case{"PastingAnEmptyTextOverAllOfALongNoteKeepsIt", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  QGuiApplication::clipboard()->setText(QString(""));
                  twin.key(Qt::Key_V, Qt::ControlModifier);
              }},
-        Case{"PastingAnEmptyTextOverAllOfALongFieldKeepsIt", Kind::Line, field, oneLine(30'000),
+        Case{"PastingAnEmptyTextOverAllOfALongFieldTakesItAway", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  QGuiApplication::clipboard()->setText(QString(""));
