@@ -731,6 +731,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.drag({10, 12}, {106, 74});
                  twin.type("q");
              }},
+        // Shift+Down at the end moves nothing, and Qt's note leaves the view where the wheel took it.
+        Case{"ShiftDownAtTheEndOfALongNoteLeavesTheView", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.scroll(-300);
+                 twin.key(Qt::Key_Down, Qt::ShiftModifier);
+                 typeAt(twin, {200, 60}, "q");
+             }},
         // A wheel's flick that comes to rest inside the window runs on, where Qt's own runs on too; the window moves
         // once the view rests.
         Case{"AWheelsFlickInATallLongNoteRunsOnAsQtsOwn", Kind::Area, {1000, 400}, prose(30'000),
