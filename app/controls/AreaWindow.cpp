@@ -870,12 +870,14 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     // line is told by the one the area gives the text's own first or last place.
     const bool hasEdge = up ? m_window.start() == 0 : m_window.atEnd();
     if (hasEdge && std::abs(lineTop(up ? 0 : int(m_window.piece().size())) - line.top()) < 0.5) {
-        // At the end already, the area's own takes the key for nothing, and shows nothing.
-        if (selects && !up && m_cursor != m_window.text().size()) {
-            setSelection(m_window.text().size(), m_anchor);
-            // Up and Down then aim from the end, as after the area's own move there.
+        if (selects && !up) {
+            // Up and Down then aim from the end, as after the area's own move there, which shows nothing where the
+            // cursor stood at the end already.
+            if (m_cursor != m_window.text().size()) {
+                setSelection(m_window.text().size(), m_anchor);
+                offerSelection();
+            }
             m_aim.reset();
-            offerSelection();
         }
         return true;
     }
