@@ -332,7 +332,16 @@ void AreaWindow::setSelection(qsizetype cursor, qsizetype anchor)
         m_aim.reset();
     m_cursor = cursor;
     m_anchor = anchor;
+    noteSelection();
     moveTo(cursor, Showing::Revealing);
+}
+
+/// The area takes note of each selection that it goes to, so one that an Undo left behind is forgotten once the
+/// selection moves, even back to where it was.
+void AreaWindow::noteSelection()
+{
+    if (m_takenBackFromAll != std::pair(m_cursor, m_anchor))
+        m_takenBackFromAll.reset();
 }
 
 void AreaWindow::change(const TextChange &change, bool records, Aim aim)
@@ -524,6 +533,7 @@ void AreaWindow::takeAreaSelection()
         if (!keepsAnchor)
             m_anchor = m_window.start() + anchor;
     }
+    noteSelection();
     emit selectionChanged();
     followLater();
 }
@@ -884,6 +894,7 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     m_cursor = m_window.start() + to;
     if (!selects)
         m_anchor = m_cursor;
+    noteSelection();
     m_moving = true;
     select(m_window.inWindow(m_anchor), to);
     m_moving = false;

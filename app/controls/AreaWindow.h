@@ -141,6 +141,7 @@ private:
     void select(int anchor, int cursor);
     void setSelection(qsizetype cursor, qsizetype anchor);
     void keepAim();
+    void noteSelection();
     void change(const TextChange &change, bool records, Aim aim = Aim::Anew);
     void replaceSelection(const QString &text, Aim aim = Aim::Anew);
     bool takeBack(bool undoes);

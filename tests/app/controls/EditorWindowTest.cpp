@@ -767,6 +767,19 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  typeAt(twin, {100, 30}, "q");
              }},
+        // A move of the cursor after the Undo is a selection that Qt's note takes note of, even one that comes back.
+        Case{"SelectAllAfterAnUndoFromAllSelectedAndAMoveThereAndBackShowsTheEnd", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({100, 30});
+                 twin.type("x");
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Right);
+                 twin.key(Qt::Key_Left);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 typeAt(twin, {100, 30}, "q");
+             }},
         Case{"AShiftClickFarFromASelectionAfterTheNoteTakesTheFocusGoesFromTheCursor", Kind::Area, note,
              prose(60'000),
              [](EditorTwin &twin) {
