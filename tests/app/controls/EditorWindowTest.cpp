@@ -607,6 +607,28 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {100, 60}, "x");
              }},
+        // Not so a cursor or a selection before the change, out of sight since a wheel's turn: Qt's note brings into
+        // view only where its Undo puts the cursor.
+        Case{"UndoAfterScrollingAwayFromACursorBeforeTheChangeShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 100});
+                 twin.type("abc");
+                 repeat(3, [&] { twin.key(Qt::Key_Up); });
+                 twin.scroll(600);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 60}, "q");
+             }},
+        Case{"UndoAfterScrollingAwayFromASelectionBeforeTheChangeShowsWhereQtsOwnDoes", Kind::Area, note,
+             prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 100});
+                 twin.type("abc");
+                 repeat(3, [&] { twin.key(Qt::Key_Up); });
+                 repeat(3, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+                 twin.scroll(600);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 60}, "q");
+             }},
         // A paste of nothing keeps the double-clicked word for a later Shift+click, as Qt's note does.
         Case{"AShiftClickAfterAPasteOfNothingEndsAsQtsOwn", Kind::Area, {1000, 150}, prose(30'000),
              [](EditorTwin &twin) {
