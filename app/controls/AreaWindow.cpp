@@ -263,7 +263,9 @@ static bool movesOtherwise(const QKeyEvent *key)
     return std::ranges::any_of(moves, [key](Key move) { return key->matches(move); });
 }
 
-/// The keys after which the area's cursor aims Up and Down from where it ends, even where it stays.
+/// The keys after which the area's cursor aims Up and Down from where it ends, as it does even where it stays, as where
+/// Left or Right ends a selection, at an end, or after Ctrl+End at the end; so do Ctrl+Backspace and Ctrl+Delete, which
+/// it makes through its own cursor.
 static bool aimsAnew(const QKeyEvent *key)
 {
     const auto end = endKey(key);
@@ -997,12 +999,13 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
 {
     if (isDeletion(key))
         keepAim();
+    if (aimsAnew(key))
+        m_aim.reset();
     const QString &text = m_window.text();
     if (key->matches(QKeySequence::SelectAll)) {
         // The area's own moves its cursor to the end, so that Up and Down aim from there even where it stood already.
         // It brings the cursor into view only as the selection changes: all selected already, the view stays, and so it
         // does where an Undo or Redo left the cursor from all selected, since the area still holds all for selected.
-        m_aim.reset();
         const bool takenBackFromAll = std::exchange(m_takenBackFromAll, std::nullopt) == std::pair(m_cursor, m_anchor);
         if ((selectionStart() == 0 && selectionEnd() == text.size()) || takenBackFromAll) {
             m_cursor = text.size();
@@ -1028,20 +1031,12 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
         return true;
     }
     if (const auto end = endKey(key); end && end->ofDocument) {
-        // Up and Down then aim from the cursor, even where it stays at the end.
-        m_aim.reset();
         const qsizetype place = end->toEnd ? text.size() : 0;
         setSelection(place, end->selects ? m_anchor : place);
         if (end->selects)
             offerSelection();
         return true;
     }
-    // Up and Down then aim from where the cursor ends, as the area's own cursor does even where it stays, as where
-    // Left or Right ends a selection or at an end; so do Ctrl+Backspace and Ctrl+Delete, which it makes through its
-    // own cursor.
-    if (movesOtherwise(key) || key->matches(QKeySequence::DeleteStartOfWord)
-        || key->matches(QKeySequence::DeleteEndOfWord))
-        m_aim.reset();
     if (moveLine(key))
         return true;
     if (m_window.holds(m_anchor))

@@ -185,6 +185,36 @@ std::function<void(EditorTwin &)> lateThirdClick(const std::function<void(Editor
     };
 }
 
+/// Select All after an Undo from all selected, with what comes between, and typing at a click, which shows the view.
+std::function<void(EditorTwin &)> selectAllAfterAnUndoFromAll(const std::function<void(EditorTwin &)> &between)
+{
+    return [between](EditorTwin &twin) {
+        twin.click({100, 30});
+        twin.type("x");
+        twin.key(Qt::Key_Backspace);
+        twin.key(Qt::Key_A, Qt::ControlModifier);
+        twin.key(Qt::Key_Z, Qt::ControlModifier);
+        between(twin);
+        twin.key(Qt::Key_A, Qt::ControlModifier);
+        typeAt(twin, {100, 30}, "q");
+    };
+}
+
+/// Typing, a cursor taken three lines up before it with what comes there, a wheel's turn away, Undo, and typing at a
+/// click, which shows where the Undo left the view.
+std::function<void(EditorTwin &)> undoAfterScrollingAwayFrom(const std::function<void(EditorTwin &)> &before)
+{
+    return [before](EditorTwin &twin) {
+        twin.click({300, 100});
+        twin.type("abc");
+        repeat(3, [&] { twin.key(Qt::Key_Up); });
+        before(twin);
+        twin.scroll(600);
+        twin.key(Qt::Key_Z, Qt::ControlModifier);
+        typeAt(twin, {100, 60}, "q");
+    };
+}
+
 /// Backspace in a long field, then a key whose change Undo must take back alone.
 std::function<void(EditorTwin &)> backspaceThen(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
@@ -610,25 +640,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Not so a cursor or a selection before the change, out of sight since a wheel's turn: Qt's note brings into
         // view only where its Undo puts the cursor.
         Case{"UndoAfterScrollingAwayFromACursorBeforeTheChangeShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
-             [](EditorTwin &twin) {
-                 twin.click({300, 100});
-                 twin.type("abc");
-                 repeat(3, [&] { twin.key(Qt::Key_Up); });
-                 twin.scroll(600);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-                 typeAt(twin, {100, 60}, "q");
-             }},
+             undoAfterScrollingAwayFrom([](EditorTwin &) {})},
         Case{"UndoAfterScrollingAwayFromASelectionBeforeTheChangeShowsWhereQtsOwnDoes", Kind::Area, note,
-             prose(30'000),
-             [](EditorTwin &twin) {
-                 twin.click({300, 100});
-                 twin.type("abc");
-                 repeat(3, [&] { twin.key(Qt::Key_Up); });
+             prose(30'000), undoAfterScrollingAwayFrom([](EditorTwin &twin) {
                  repeat(3, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
-                 twin.scroll(600);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-                 typeAt(twin, {100, 60}, "q");
-             }},
+             })},
         // A paste of nothing keeps the double-clicked word for a later Shift+click, as Qt's note does.
         Case{"AShiftClickAfterAPasteOfNothingEndsAsQtsOwn", Kind::Area, {1000, 150}, prose(30'000),
              [](EditorTwin &twin) {
@@ -780,28 +796,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt's note still takes all for its last selection after an Undo from all selected, so Select All then leaves
         // the view where the Undo put it.
         Case{"SelectAllAfterAnUndoFromAllSelectedLeavesTheView", Kind::Area, note, prose(30'000),
-             [](EditorTwin &twin) {
-                 twin.click({100, 30});
-                 twin.type("x");
-                 twin.key(Qt::Key_Backspace);
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 typeAt(twin, {100, 30}, "q");
-             }},
+             selectAllAfterAnUndoFromAll([](EditorTwin &) {})},
         // A move of the cursor after the Undo is a selection that Qt's note takes note of, even one that comes back.
         Case{"SelectAllAfterAnUndoFromAllSelectedAndAMoveThereAndBackShowsTheEnd", Kind::Area, note, prose(30'000),
-             [](EditorTwin &twin) {
-                 twin.click({100, 30});
-                 twin.type("x");
-                 twin.key(Qt::Key_Backspace);
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             selectAllAfterAnUndoFromAll([](EditorTwin &twin) {
                  twin.key(Qt::Key_Right);
                  twin.key(Qt::Key_Left);
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 typeAt(twin, {100, 30}, "q");
-             }},
+             })},
         Case{"AShiftClickFarFromASelectionAfterTheNoteTakesTheFocusGoesFromTheCursor", Kind::Area, note,
              prose(60'000),
              [](EditorTwin &twin) {
