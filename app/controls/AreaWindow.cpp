@@ -417,7 +417,7 @@ bool AreaWindow::takeBack(bool undoes)
     }
     if (!holdsWhole() || m_window.text() == m_base) {
         if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
-            const TextChange taken = undoes ? reversed(*step) : *step;
+            const TextChange taken = undoes ? reversed(step->change) : step->change;
             if (m_cursor > taken.at + taken.removed.size())
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
             else if (m_cursor > taken.at)

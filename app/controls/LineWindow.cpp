@@ -100,6 +100,15 @@ double scrolledTo(double scroll, double cursor, double width, double used, bool 
     return scroll;
 }
 
+/// Qt's field takes a step back or makes it again a character at a time, each moving all the text after it: a step
+/// that moves more characters than this takes it some 35 ms, and a long paste early in a long line seconds.
+constexpr double slowestTakenBack = 1e9;
+
+QString applied(QString text, const TextChange &change)
+{
+    return text.replace(change.at, change.removed.size(), change.inserted);
+}
+
 } // namespace
 
 void LineWindow::setField(QQuickItem *field)
@@ -134,10 +143,12 @@ void LineWindow::componentComplete()
     if (!isReady())
         return;
     // A field may be given its text as text rather than as value.
-    if (m_hasValue && m_value != fieldText())
+    if (m_hasValue && m_value != fieldText()) {
         take(m_value);
-    else
-        fieldChanged();
+        return;
+    }
+    m_seenText = fieldText();
+    fieldChanged();
 }
 
 bool LineWindow::masks() const
@@ -159,6 +170,11 @@ void LineWindow::take(const QString &text)
     if (text.size() > TextWindow::longest && !masks())
         setWindowed(true);
     m_field->setProperty("text", text);
+    // The field forgets its Undo with a text that it is given.
+    m_steps.clear();
+    m_stepsUndone.clear();
+    m_history.reset();
+    m_seenText = fieldText();
     fieldChanged();
 }
 
@@ -184,6 +200,7 @@ void LineWindow::fieldChanged()
 {
     if (m_moving || !isReady())
         return;
+    noteChange();
     if (!m_windowed) {
         if (fieldText().size() > TextWindow::longest && !masks()) {
             setWindowed(true);
@@ -192,6 +209,95 @@ void LineWindow::fieldChanged()
         return;
     }
     show();
+}
+
+/// Files each change of the field's text, with the selection before it, as the field's own Undo goes: a change made of
+/// several edits of the layer's, which the field takes back together, goes as one.
+void LineWindow::noteChange()
+{
+    // A password is kept nowhere else.
+    if (masks())
+        return;
+    const QString text = fieldText();
+    const std::pair selection{intOf(m_field, "cursorPosition"), anchorOf(m_field)};
+    if (text != m_seenText) {
+        // Where the edit was, from the selection before it: a Delete leaves the cursor where it was.
+        const auto [cursor, anchor] = m_seenSelection;
+        const TextChange shortest = changeBetween(m_seenText, text);
+        const TextChange placed = placedAt(shortest, m_seenText, text, std::min(cursor, anchor),
+                                           std::max(cursor, anchor), selection.first == cursor);
+        const TextChange &change = placed.removed.size() == shortest.removed.size() ? placed : shortest;
+        if (m_history) {
+            m_history->record(change, cursor, anchor);
+        } else if (!m_takesBack || !(followTakeBack(text, true) || followTakeBack(text, false))) {
+            // An Undo that the steps kept here do not add up to leaves nothing of them to go by.
+            if (m_takesBack)
+                m_steps.clear();
+            else
+                m_steps.push_back({change, cursor, anchor});
+            m_stepsUndone.clear();
+        }
+        m_seenText = text;
+    }
+    m_seenSelection = selection;
+}
+
+/// The field's own Undo or Redo took one of its steps back or made it again, which holds one or more of the changes
+/// kept here. It goes on as one change, with the selection from before the first, as the field takes it.
+bool LineWindow::followTakeBack(const QString &text, bool undoes)
+{
+    std::vector<TextHistory::Step> &from = undoes ? m_steps : m_stepsUndone;
+    QString reached = m_seenText;
+    for (auto step = from.rbegin(); step != from.rend(); ++step) {
+        reached = applied(reached, undoes ? reversed(step->change) : step->change);
+        if (reached != text)
+            continue;
+        // The first of them in the order made: the last taken back, or the first made again.
+        const TextHistory::Step &first = undoes ? *step : from.back();
+        const TextHistory::Step taken{undoes ? changeBetween(text, m_seenText) : changeBetween(m_seenText, text),
+                                      first.cursor, first.anchor};
+        from.erase(step.base() - 1, from.end());
+        (undoes ? m_stepsUndone : m_steps).push_back(taken);
+        return true;
+    }
+    return false;
+}
+
+bool LineWindow::isSlowToTakeBack(bool undoes) const
+{
+    if (m_history)
+        return true;
+    const std::vector<TextHistory::Step> &steps = undoes ? m_steps : m_stepsUndone;
+    if (steps.empty())
+        return false;
+    const TextChange &change = steps.back().change;
+    return double(change.removed.size() + change.inserted.size()) * double(m_seenText.size() - change.at)
+           > slowestTakenBack;
+}
+
+/// The layer's own Undo and Redo, from the first step that the field's own would take too long over: the field is
+/// given the text as it was, which ends its own history, and Undo brings back the selection from before, as the
+/// field's own does, holding it untold.
+void LineWindow::takeBack(bool undoes)
+{
+    if (!m_history) {
+        m_history.emplace();
+        m_history->takeOn(std::exchange(m_steps, {}), std::exchange(m_stepsUndone, {}));
+    }
+    const std::optional<TextHistory::Step> step = undoes ? m_history->undo() : m_history->redo();
+    if (!step)
+        return;
+    const TextChange change = undoes ? reversed(step->change) : step->change;
+    m_seenText = applied(m_seenText, change);
+    const int cursor = int(undoes ? step->cursor : change.at + change.inserted.size());
+    const int anchor = int(undoes ? step->anchor : cursor);
+    m_moving = true;
+    m_field->setProperty("text", m_seenText);
+    QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, cursor));
+    m_moving = false;
+    m_untold = anchor != cursor;
+    show();
+    QMetaObject::invokeMethod(m_field, "textEdited");
 }
 
 /// The field tells its selection each time it says that its selected text changed.
@@ -234,6 +340,7 @@ void LineWindow::tellSelection()
 void LineWindow::show()
 {
     tellSelection();
+    noteChange();
     const QString text = fieldText();
     // The field tells its Redo of a long removal with its cursor past the end of what is left, until it is done.
     const int cursor = std::min(intOf(m_field, "cursorPosition"), int(text.size()));
@@ -429,6 +536,7 @@ void LineWindow::pull()
     // A selection that the field is given is one that it tells, even where it held the same untold.
     m_untold = false;
     m_moving = false;
+    noteChange();
     if (!m_isPressed)
         show();
     else
@@ -550,6 +658,14 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched != m_field)
         return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        // For this key's change alone.
+        m_takesBack = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+        if (m_takesBack)
+            QMetaObject::invokeMethod(
+                this, [this] { m_takesBack = false; }, Qt::QueuedConnection);
+    }
     if (!m_windowed)
         return pressShort(event);
     if (auto *mouse = dynamic_cast<QMouseEvent *>(event))
@@ -713,11 +829,11 @@ bool LineWindow::press(QKeyEvent *key)
 {
     if (isFieldsOwn(key))
         return false;
-    // For this key's change alone.
-    m_takesBack = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
-    if (m_takesBack)
-        QMetaObject::invokeMethod(
-            this, [this] { m_takesBack = false; }, Qt::QueuedConnection);
+    if (m_takesBack && !isReadOnly() && isSlowToTakeBack(key->matches(QKeySequence::Undo))) {
+        takeBack(key->matches(QKeySequence::Undo));
+        key->accept();
+        return true;
+    }
     if (goesOffEnd(key)) {
         key->ignore();
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 
 #include <QElapsedTimer>
@@ -64,6 +65,10 @@ private:
     int intOf(const QQuickItem *item, const char *name) const { return item->property(name).toInt(); }
     int anchorOf(const QQuickItem *item) const;
     void take(const QString &text);
+    void noteChange();
+    bool followTakeBack(const QString &text, bool undoes);
+    bool isSlowToTakeBack(bool undoes) const;
+    void takeBack(bool undoes);
     void setWindowed(bool windowed);
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
@@ -153,6 +158,13 @@ private:
     bool m_takesBack = false;
     // Until the release of the left button is pulled.
     bool m_offersSelection = false;
+    // The field's text and selection as last seen, and its changes, each with the selection before it, as long as the
+    // field's own Undo takes them back; once the layer takes one back itself, its history from then on.
+    QString m_seenText;
+    std::pair<int, int> m_seenSelection{0, 0};
+    std::vector<TextHistory::Step> m_steps;
+    std::vector<TextHistory::Step> m_stepsUndone;
+    std::optional<TextHistory> m_history;
 };
 
 } // namespace zavo

@@ -14,11 +14,11 @@ static bool isErased(const TextChange &change)
     return change.inserted.isEmpty() && !change.removed.isEmpty() && change.removed.size() <= 2;
 }
 
-void TextHistory::record(const TextChange &change)
+void TextHistory::record(const TextChange &change, qsizetype cursor, qsizetype anchor)
 {
     m_undone.clear();
     const Kind kind = isTyped(change) ? Kind::Typed : isErased(change) ? Kind::Erased : Kind::Other;
-    TextChange *last = m_done.empty() || kind != m_lastKind ? nullptr : &m_done.back();
+    TextChange *last = m_done.empty() || kind != m_lastKind ? nullptr : &m_done.back().change;
     if (last && kind == Kind::Typed && change.at == last->at + last->inserted.size()) {
         last->inserted += change.inserted;
     } else if (last && kind == Kind::Erased && change.at + change.removed.size() == last->at) {
@@ -29,13 +29,23 @@ void TextHistory::record(const TextChange &change)
         // Delete, held.
         last->removed += change.removed;
     } else {
-        m_done.push_back(change);
+        m_done.push_back({change, cursor, anchor});
     }
     m_lastKind = kind;
 }
 
+void TextHistory::takeOn(const std::vector<Step> &done, std::vector<Step> undone)
+{
+    clear();
+    for (const Step &step : done)
+        record(step.change, step.cursor, step.anchor);
+    m_undone = std::move(undone);
+    m_lastKind = Kind::Other;
+}
+
 /// Moves the last change of one list to the other, and gives it.
-static std::optional<TextChange> moveLast(std::vector<TextChange> &from, std::vector<TextChange> &to)
+template<typename Step>
+static std::optional<Step> moveLast(std::vector<Step> &from, std::vector<Step> &to)
 {
     if (from.empty())
         return std::nullopt;
@@ -44,13 +54,13 @@ static std::optional<TextChange> moveLast(std::vector<TextChange> &from, std::ve
     return to.back();
 }
 
-std::optional<TextChange> TextHistory::undo()
+std::optional<TextHistory::Step> TextHistory::undo()
 {
     m_lastKind = Kind::Other;
     return moveLast(m_done, m_undone);
 }
 
-std::optional<TextChange> TextHistory::redo()
+std::optional<TextHistory::Step> TextHistory::redo()
 {
     m_lastKind = Kind::Other;
     return moveLast(m_undone, m_done);

@@ -12,21 +12,32 @@ namespace zavo {
 class TextHistory
 {
 public:
+    /// A change, with where the cursor and the selection's anchor stood before it, for an Undo that brings them back.
+    struct Step
+    {
+        TextChange change;
+        qsizetype cursor = 0;
+        qsizetype anchor = 0;
+    };
+
     /// A new change ends what could be redone. Typing goes together with the typing just before it, and so do
-    /// Backspace and Delete.
-    void record(const TextChange &change);
-    /// The change to take back, as it was made.
-    std::optional<TextChange> undo();
-    /// The change to make again.
-    std::optional<TextChange> redo();
+    /// Backspace and Delete; a step keeps the selection from before its first change.
+    void record(const TextChange &change, qsizetype cursor = 0, qsizetype anchor = 0);
+    /// The step to take back, as it was made.
+    std::optional<Step> undo();
+    /// The step to make again.
+    std::optional<Step> redo();
+    /// Takes on a history kept elsewhere a change at a time: what is done, in the order made, goes together as it would
+    /// here; what is undone, the last undone last, stays a change a step.
+    void takeOn(const std::vector<Step> &done, std::vector<Step> undone);
     bool canUndo() const { return !m_done.empty(); }
     bool canRedo() const { return !m_undone.empty(); }
     void clear();
     void dropRedo() { m_undone.clear(); }
 
 private:
-    std::vector<TextChange> m_done;
-    std::vector<TextChange> m_undone;
+    std::vector<Step> m_done;
+    std::vector<Step> m_undone;
     enum class Kind {
         Typed,
         Erased,

@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zavo {
 
@@ -39,15 +40,28 @@ static qsizetype lineEndAfter(const QString &text, qsizetype position)
     return lineEnd >= 0 ? position + lineEnd : (to == text.size() ? to : position);
 }
 
+/// How many characters two texts of a length share from where they start, or from their ends back. Compared a block at
+/// a time first: each key in a long text compares all of it.
+static qsizetype sharedRun(const QChar *one, const QChar *other, qsizetype length, bool backwards)
+{
+    constexpr qsizetype block = 512;
+    const auto at = [&](const QChar *text, qsizetype place) { return backwards ? text - place - 1 : text + place; };
+    qsizetype shared = 0;
+    while (shared + block <= length
+           && std::memcmp(backwards ? at(one, shared + block - 1) : at(one, shared),
+                          backwards ? at(other, shared + block - 1) : at(other, shared), block * sizeof(QChar))
+                  == 0)
+        shared += block;
+    while (shared < length && *at(one, shared) == *at(other, shared))
+        ++shared;
+    return shared;
+}
+
 TextChange changeBetween(QStringView before, QStringView after)
 {
     const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
+    const qsizetype head = sharedRun(before.data(), after.data(), shorter, false);
+    const qsizetype tail = sharedRun(before.data() + before.size(), after.data() + after.size(), shorter - head, true);
     return {head, before.sliced(head, before.size() - head - tail).toString(),
             after.sliced(head, after.size() - head - tail).toString()};
 }

@@ -73,6 +73,15 @@ void paste(EditorTwin &twin, const QString &text)
     twin.key(Qt::Key_V, Qt::ControlModifier);
 }
 
+/// Typing at the start of a long field, and a long paste after it, which Qt's field takes back a character at a time,
+/// each moving all the text after it.
+void typeAndPasteAtTheStart(EditorTwin &twin)
+{
+    twin.key(Qt::Key_Home);
+    twin.type("ab");
+    paste(twin, oneLine(60'000));
+}
+
 struct Case
 {
     const char *name;
@@ -977,6 +986,47 @@ INSTANTIATE_TEST_SUITE_P(
                  paste(twin, oneLine(35'000));
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {300, 20}, "q");
+             }},
+        // Qt's field takes over a second here.
+        Case{"UndoOfALongPasteEarlyInALongFieldIsQuickAndEndsAsQtsOwn", Kind::Line, field, oneLine(200'000),
+             [](EditorTwin &twin) {
+                 typeAndPasteAtTheStart(twin);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {300, 20}, "q");
+             }},
+        // Its Undo brings back the selection that the paste replaced, which typing then replaces again.
+        Case{"UndoOfALongPasteOverASelectionEarlyInALongFieldBringsTheSelectionBack", Kind::Line, field,
+             oneLine(200'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(8, [&] { twin.key(Qt::Key_Right); });
+                 repeat(5, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
+                 paste(twin, oneLine(60'000));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.type("q");
+             }},
+        // Once the layer takes a step back itself, it takes back and makes again what the field's own did.
+        Case{"UndoAndRedoAfterALongPasteEarlyInALongFieldGoOnAsQtsOwn", Kind::Line, field, oneLine(200'000),
+             [](EditorTwin &twin) {
+                 typeAndPasteAtTheStart(twin);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 typeAt(twin, {300, 20}, "q");
+             }},
+        // What the field's own Undo took back before, the layer's Redo makes again after the paste.
+        Case{"RedoAfterAnUndoOfALongPasteEarlyInALongFieldBringsBackWhatTheFieldTookBackBefore", Kind::Line, field,
+             oneLine(200'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 paste(twin, oneLine(60'000));
+                 twin.type("cd");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.type("e");
              }},
         Case{"AThirdClickSelectsAllOfALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {

@@ -89,6 +89,27 @@ TEST(TextWindowTest, PlacesAChangeWhereTheEditAtTheSelectionMadeIt)
     }
 }
 
+TEST(TextWindowTest, FindsTheShortestChangeInLongTexts)
+{
+    // Changes on each side of where a block of the comparison ends, and none.
+    const QString text = QString("abcdefghij").repeated(150);
+    const struct
+    {
+        qsizetype at;
+        qsizetype removed;
+        QString inserted;
+    } cases[] = {{0, 1, "X"},   {511, 1, "X"}, {512, 0, "X"},  {513, 2, ""},   {1023, 1, "XY"},
+                 {1499, 1, ""}, {988, 0, "X"}, {700, 300, ""}, {0, 1500, "X"}, {750, 0, ""}};
+    for (const auto &given : cases) {
+        const QString after = QString(text).replace(given.at, given.removed, given.inserted);
+        const TextChange change = changeBetween(text, after);
+        EXPECT_EQ(QString(text).replace(change.at, change.removed.size(), change.inserted), after) << given.at;
+        EXPECT_EQ(change.removed.size() - change.inserted.size(), given.removed - given.inserted.size()) << given.at;
+        EXPECT_LE(change.removed.size(), given.removed) << given.at;
+        EXPECT_GE(change.at, std::max<qsizetype>(given.at - 10, 0)) << given.at;
+    }
+}
+
 TEST(TextWindowTest, ReadsADirectionAsQtsEditorsDo)
 {
     const struct
@@ -114,16 +135,32 @@ TEST(TextHistoryTest, TakesBackChangesInTurnAndTypingTogether)
     history.record({5, {}, "a"});
     history.record({6, {}, "b"});
     history.record({3, "abc", {}});
-    EXPECT_EQ(history.undo()->removed, "abc");
-    EXPECT_EQ(history.undo()->inserted, "ab");
-    EXPECT_EQ(history.redo()->inserted, "ab");
-    EXPECT_EQ(history.undo()->inserted, "ab");
-    EXPECT_EQ(history.undo()->inserted, "x");
+    EXPECT_EQ(history.undo()->change.removed, "abc");
+    EXPECT_EQ(history.undo()->change.inserted, "ab");
+    EXPECT_EQ(history.redo()->change.inserted, "ab");
+    EXPECT_EQ(history.undo()->change.inserted, "ab");
+    EXPECT_EQ(history.undo()->change.inserted, "x");
     EXPECT_FALSE(history.undo());
     history.redo();
     history.record({1, {}, "y"});
     EXPECT_FALSE(history.redo());
     EXPECT_EQ(reversed({2, "old", "new"}).inserted, "old");
+}
+
+TEST(TextHistoryTest, TakesOnAHistoryKeptAChangeAtATime)
+{
+    TextHistory history;
+    history.takeOn({{{0, {}, "a"}, 0, 0}, {{1, {}, "b"}, 1, 1}, {{0, "ab", "long"}, 2, 0}}, {{{4, {}, "c"}, 4, 4}});
+    EXPECT_EQ(history.redo()->change.inserted, "c");
+    EXPECT_EQ(history.undo()->change.inserted, "c");
+    // Each step keeps the selection from before its first change, which Undo brings back.
+    const auto replaced = history.undo();
+    EXPECT_EQ(replaced->change.removed, "ab");
+    EXPECT_EQ(std::pair(replaced->cursor, replaced->anchor), std::pair(qsizetype(2), qsizetype(0)));
+    const auto typed = history.undo();
+    EXPECT_EQ(typed->change.inserted, "ab");
+    EXPECT_EQ(std::pair(typed->cursor, typed->anchor), std::pair(qsizetype(0), qsizetype(0)));
+    EXPECT_FALSE(history.undo());
 }
 
 } // namespace zavo::test

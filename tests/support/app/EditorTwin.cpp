@@ -2,6 +2,7 @@
 
 #include "app/controls/AreaWindow.h"
 #include "tests/support/app/EditorMarkup.h"
+#include "tests/support/app/EventClock.h"
 #include "tests/support/app/ShownSelection.h"
 
 #include <QQmlComponent>
@@ -39,10 +40,15 @@ EditorTwin::EditorTwin(Kind kind, QSize size)
         activate(window);
         (side == 0 ? m_ours : m_reference)->forceActiveFocus();
     }
+    // Only ours is held to the time that an event may take.
+    TimedApplication::ignore(m_windows[1].get());
     settle();
 }
 
-EditorTwin::~EditorTwin() = default;
+EditorTwin::~EditorTwin()
+{
+    TimedApplication::ignore(nullptr);
+}
 
 EditorTwin::State EditorTwin::stateOf(const QQuickItem *editor) const
 {
