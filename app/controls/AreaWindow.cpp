@@ -361,7 +361,10 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
     m_cursor = m_anchor = change.at + change.inserted.size();
     if (aim == Aim::Anew)
         m_aim.reset();
-    m_window.centreOn(m_cursor);
+    // A paste that turns the text about is laid out twice, as the text ran before and as it runs now. The view goes
+    // to the cursor by what stands before it, so the window reaches less far after it, though past where the cursor
+    // would move the window on.
+    m_window.centreOn(m_cursor, m_turnedFrom ? TextWindow::reach * 3 / 5 : TextWindow::reach);
     // The view stays where it was as the text changes, as the area's own does: so far below the start of a line that
     // the change leaves in place, since it comes before, and that both windows lay out alike, as a paragraph's start,
     // or the start of both. The area still holds the old window. The line at the top of the view is no such line: a

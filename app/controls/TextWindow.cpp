@@ -209,7 +209,7 @@ bool TextWindow::isNearEdge(int position) const
     return (m_start > 0 && position < margin) || (!atEnd() && position > m_piece.size() - margin);
 }
 
-void TextWindow::centreOn(qsizetype place)
+void TextWindow::centreOn(qsizetype place, qsizetype after)
 {
     if (!windowed()) {
         m_start = 0;
@@ -218,7 +218,7 @@ void TextWindow::centreOn(qsizetype place)
         return;
     }
     const qsizetype first = lineStartBefore(m_text, edgeAt(m_text, place - reach));
-    const qsizetype end = lineEndAfter(m_text, edgeAt(m_text, place + reach));
+    const qsizetype end = lineEndAfter(m_text, edgeAt(m_text, place + after));
     m_start = first;
     m_piece = m_text.sliced(first, end - first);
     emit moved();

@@ -58,8 +58,9 @@ public:
     bool change(const TextChange &change);
     /// Whether the window should move for a cursor at this place in it.
     Q_INVOKABLE bool isNearEdge(int position) const;
-    /// Moves the window about a place of the whole text.
-    Q_INVOKABLE void centreOn(qsizetype place);
+    /// Moves the window about a place of the whole text, reaching so far after it.
+    Q_INVOKABLE void centreOn(qsizetype place) { centreOn(place, reach); }
+    void centreOn(qsizetype place, qsizetype after);
 
 signals:
     void textChanged();
