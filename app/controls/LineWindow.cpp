@@ -483,9 +483,10 @@ void LineWindow::scrollTo(int place)
     const double at = along(place);
     const double used = m_window.atEnd() ? std::max(lineWidth(), at) : std::numeric_limits<double>::infinity();
     const bool fits = m_window.start() == 0 && m_window.atEnd() && used <= viewWidth();
-    const double kept = m_scroll;
     m_scroll = fits ? 0 : scrolledTo(m_scroll, at, viewWidth(), used, m_rightToLeft);
-    m_standsAfter = m_standsAfter && m_scroll == kept;
+    // The field's rule keeps such a line there while the cursor stands at the view's far edge, as typing at the line's
+    // start keeps it.
+    m_standsAfter = m_standsAfter && m_scroll < 0;
     // The whole line scrolls back past its start only as it turns about.
     if (m_window.start() == 0 && !m_standsAfter)
         m_scroll = std::max(m_scroll, 0.0);

@@ -952,6 +952,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AClickAfterAnUndoThatTurnsALongFieldBackAtItsStartLandsAsInQtsOwn", Kind::Line, field,
              "\u05E9\u05DC\u05D5\u05DD " + oneLine(30'000),
              undoFromTheEnd([](EditorTwin &twin) { twin.type("nz"); }, Qt::ShiftModifier | Qt::Key_End, {250, 20})},
+        // The view that stands past the line's start after such an Undo stays there as typing goes on at the start,
+        // with the cursor at the view's right edge.
+        Case{"TypingAfterAnUndoThatTurnsALongFieldBackKeepsTheLinePastTheViewsStart", Kind::Line, field,
+             oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.type("\u05D0\U0001F389mu");
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.type(" g");
+                 typeAt(twin, {440, 20}, "q");
+             }},
         // An Undo that puts back a letter near the start, from a view at the end, brings the cursor in from the left.
         Case{"AClickAfterAnUndoOfABackspaceNearALongFieldsStartLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
              undoFromTheEnd(
