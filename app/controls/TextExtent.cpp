@@ -100,10 +100,34 @@ TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsize
             return true;
         });
     };
-    if (start > 0)
-        add(text.first(start - 1), outside.before);
-    if (end < text.size())
-        add(text.sliced(end + 1), outside.after);
+    // A window's edge can cut a paragraph longer than the window reaches, which breaks into lines otherwise than its
+    // parts: the side stands for what the whole paragraph adds to the window's part, so that the whole comes out as
+    // tall as it would. A paragraph cut at both edges adds its head before the window, laid out alone, and the rest
+    // after it.
+    const auto paragraphAround = [&](qsizetype place) {
+        const qsizetype lineEnd = text.indexOf(u'\n', place);
+        return std::pair(text.first(place).lastIndexOf(u'\n') + 1, lineEnd < 0 ? text.size() : lineEnd);
+    };
+    const bool cutsStart = start > 0 && text[start - 1] != u'\n';
+    const bool cutsEnd = end < text.size() && text[end] != u'\n';
+    const auto [headFrom, headTo] = cutsStart ? paragraphAround(start) : std::pair(start, start);
+    const auto [tailFrom, tailTo] = cutsEnd ? paragraphAround(end) : std::pair(end, end);
+    const bool inOne = cutsStart && cutsEnd && headFrom == tailFrom;
+    const auto height = [&](qsizetype from, qsizetype to) {
+        return heightOf(text.sliced(from, to - from), outside.isPending);
+    };
+    if (headFrom > 0)
+        add(text.first(headFrom - 1), outside.before);
+    if (cutsStart) {
+        outside.before +=
+            inOne ? height(headFrom, start) : std::max(0.0, height(headFrom, headTo) - height(start, headTo));
+    }
+    if (cutsEnd) {
+        const double head = inOne ? height(headFrom, start) : 0;
+        outside.after += std::max(0.0, height(tailFrom, tailTo) - height(std::max(tailFrom, start), end) - head);
+    }
+    if (tailTo < text.size())
+        add(text.sliced(tailTo + 1), outside.after);
     return outside;
 }
 

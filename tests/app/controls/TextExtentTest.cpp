@@ -63,6 +63,36 @@ TEST(TextExtentTest, MeasuresWhatStandsOutsideAWindowAsTheWholeDocumentLaysItOut
               whole.findBlockByNumber(200).position());
 }
 
+/// A window that ends or starts inside a paragraph longer than it reaches: the whole stands as tall as the whole
+/// document, which lays that paragraph out in one.
+TEST(TextExtentTest, MeasuresAParagraphThatAWindowCutsAsAWhole)
+{
+    const QString text =
+        paragraphs(40) + "\n" + QString("alder finch espresso beans ").repeated(200) + "\n" + paragraphs(40);
+    QTextDocument whole;
+    layOutAsAnEditor(whole, text);
+    const double height = whole.documentLayout()->documentSize().height() - 2 * whole.documentMargin();
+    const qsizetype paragraph = whole.findBlockByNumber(41).position();
+    const struct
+    {
+        qsizetype start;
+        qsizetype end;
+    } windows[] = {{whole.findBlockByNumber(20).position(), paragraph + 2'001},
+                   {paragraph + 1'500, whole.findBlockByNumber(60).position() - 1},
+                   {paragraph + 1'500, paragraph + 3'001}};
+    for (const auto &[start, end] : windows) {
+        QTextDocument window;
+        layOutAsAnEditor(window, text.sliced(start, end - start));
+        TextExtent extent;
+        TextExtent::Outside outside = extent.outside(text, start, end, window, Qt::LeftToRight);
+        for (int call = 0; outside.isPending && call < 1'000; ++call)
+            outside = extent.outside(text, start, end, window, Qt::LeftToRight);
+        ASSERT_FALSE(outside.isPending);
+        const double shown = window.documentLayout()->documentSize().height() - 2 * window.documentMargin();
+        EXPECT_DOUBLE_EQ(outside.before + shown + outside.after, height) << start << " to " << end;
+    }
+}
+
 /// Mixed text with pictographs breaks into lines of other heights as its paragraph runs right to left: a window whose
 /// own text starts in Latin is measured in the direction of the whole, which starts in Hebrew.
 TEST(TextExtentTest, MeasuresInTheWholeTextsDirection)
