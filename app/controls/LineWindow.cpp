@@ -263,7 +263,8 @@ bool LineWindow::followTakeBack(const QString &text, bool undoes)
     return false;
 }
 
-bool LineWindow::isSlowToTakeBack(bool undoes) const
+/// Whether the layer takes this Undo or Redo itself: once it has, or where the field's own would take too long.
+bool LineWindow::takesBackItself(bool undoes) const
 {
     if (m_history)
         return true;
@@ -830,7 +831,7 @@ bool LineWindow::press(QKeyEvent *key)
 {
     if (isFieldsOwn(key))
         return false;
-    if (m_takesBack && !isReadOnly() && isSlowToTakeBack(key->matches(QKeySequence::Undo))) {
+    if (m_takesBack && !isReadOnly() && takesBackItself(key->matches(QKeySequence::Undo))) {
         takeBack(key->matches(QKeySequence::Undo));
         key->accept();
         return true;

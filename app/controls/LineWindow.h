@@ -67,7 +67,7 @@ private:
     void take(const QString &text);
     void noteChange();
     bool followTakeBack(const QString &text, bool undoes);
-    bool isSlowToTakeBack(bool undoes) const;
+    bool takesBackItself(bool undoes) const;
     void takeBack(bool undoes);
     void setWindowed(bool windowed);
     /// Shows the window about the field's cursor, with the field's selection.
