@@ -36,6 +36,16 @@ double topOf(const QTextDocument &document, int blockNumber)
     return document.documentLayout()->blockBoundingRect(document.findBlockByNumber(blockNumber)).top();
 }
 
+/// What stands outside a window once all of it is measured, however many calls that takes.
+TextExtent::Outside measured(TextExtent &extent, const QString &text, qsizetype start, qsizetype end,
+                             const QTextDocument &window, Qt::LayoutDirection direction)
+{
+    TextExtent::Outside outside = extent.outside(text, start, end, window, direction);
+    for (int call = 0; outside.isPending && call < 1'000; ++call)
+        outside = extent.outside(text, start, end, window, direction);
+    return outside;
+}
+
 } // namespace
 
 /// What stands outside a window measures as the whole text's document lays it out, however many calls it takes.
@@ -52,9 +62,7 @@ TEST(TextExtentTest, MeasuresWhatStandsOutsideAWindowAsTheWholeDocumentLaysItOut
     layOutAsAnEditor(window, text.sliced(start, end - start));
 
     TextExtent extent;
-    TextExtent::Outside outside = extent.outside(text, start, end, window, Qt::RightToLeft);
-    for (int call = 0; outside.isPending && call < 1'000; ++call)
-        outside = extent.outside(text, start, end, window, Qt::RightToLeft);
+    const TextExtent::Outside outside = measured(extent, text, start, end, window, Qt::RightToLeft);
     ASSERT_FALSE(outside.isPending);
     EXPECT_DOUBLE_EQ(outside.before, topOf(whole, 100) - topOf(whole, 0));
     EXPECT_DOUBLE_EQ(outside.after, whole.documentLayout()->documentSize().height() - 2 * whole.documentMargin()
@@ -84,9 +92,7 @@ TEST(TextExtentTest, MeasuresAParagraphThatAWindowCutsAsAWhole)
         QTextDocument window;
         layOutAsAnEditor(window, text.sliced(start, end - start));
         TextExtent extent;
-        TextExtent::Outside outside = extent.outside(text, start, end, window, Qt::LeftToRight);
-        for (int call = 0; outside.isPending && call < 1'000; ++call)
-            outside = extent.outside(text, start, end, window, Qt::LeftToRight);
+        const TextExtent::Outside outside = measured(extent, text, start, end, window, Qt::LeftToRight);
         ASSERT_FALSE(outside.isPending);
         const double shown = window.documentLayout()->documentSize().height() - 2 * window.documentMargin();
         EXPECT_DOUBLE_EQ(outside.before + shown + outside.after, height) << start << " to " << end;
@@ -116,9 +122,7 @@ TEST(TextExtentTest, MeasuresInTheWholeTextsDirection)
     window.setTextWidth(456);
 
     TextExtent extent;
-    TextExtent::Outside outside = extent.outside(text, start, end, window, Qt::RightToLeft);
-    for (int call = 0; outside.isPending && call < 1'000; ++call)
-        outside = extent.outside(text, start, end, window, Qt::RightToLeft);
+    const TextExtent::Outside outside = measured(extent, text, start, end, window, Qt::RightToLeft);
     ASSERT_FALSE(outside.isPending);
     EXPECT_DOUBLE_EQ(outside.after, whole.documentLayout()->documentSize().height() - 2 * whole.documentMargin()
                                         - (topOf(whole, 2) - topOf(whole, 0)));
