@@ -235,6 +235,15 @@ public:
         settle();
     }
 
+    /// Holds the field's selection untold, as its own Undo of a Delete leaves it, where Left and Right that would go
+    /// off its end do nothing; the Delete then waits for Redo.
+    void holdSelectionUntold()
+    {
+        QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key_Delete, QString(), {});
+        QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key_Z, QString(), Qt::ControlModifier);
+        settle();
+    }
+
     /// Only the window in front has the keyboard's focus; the clipboards of both are kept apart.
     void enter()
     {
@@ -517,11 +526,19 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             } else {
                 reference.takeOn(mine);
                 reference.showFrom(ours.viewTop());
-                if (!subject.multiLine)
-                    reference.showCursorAt(ours.cursorX());
                 if (reference.canUndo())
                     qFatal("The reference keeps its history after a new text.");
             }
+            // The field's own Undo holds the selection that it brings back untold.
+            const bool untold = !subject.multiLine && step.isUndo() && mine.selectionStart != mine.selectionEnd;
+            if (untold) {
+                reference.enter();
+                reference.holdSelectionUntold();
+                reference.leave();
+            }
+            // Its Delete and Undo can scroll it, as a new text does.
+            if (!subject.multiLine && (untold || mine.text != theirs.text))
+                reference.showCursorAt(ours.cursorX());
             theirs = reference.state();
         }
         seen.insert(mine.text);

@@ -58,11 +58,17 @@ QString Step::describe() const
 
 bool Step::isUndoOrRedo() const
 {
-    const QKeySequence pressed(key | int(modifiers));
-    const auto matches = [&](QKeySequence::StandardKey standard) {
-        return QKeySequence::keyBindings(standard).contains(pressed);
-    };
-    return kind == Key && (matches(QKeySequence::Undo) || matches(QKeySequence::Redo));
+    return isUndo() || matches(QKeySequence::Redo);
+}
+
+bool Step::isUndo() const
+{
+    return matches(QKeySequence::Undo);
+}
+
+bool Step::matches(QKeySequence::StandardKey standard) const
+{
+    return kind == Key && QKeySequence::keyBindings(standard).contains(QKeySequence(key | int(modifiers)));
 }
 
 QString Case::describe() const

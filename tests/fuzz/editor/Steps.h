@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QSize>
@@ -48,6 +49,8 @@ struct Step
     /// One line, as the shrinker prints it.
     QString describe() const;
     bool isUndoOrRedo() const;
+    bool isUndo() const;
+    bool matches(QKeySequence::StandardKey standard) const;
 };
 
 /// The editor under test and what it holds at the start.
