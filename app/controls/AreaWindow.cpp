@@ -2,6 +2,7 @@
 
 #include "app/controls/WindowEditing.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -224,7 +225,10 @@ void AreaWindow::show(const View &before, Showing showing)
     if (showing == Showing::Revealing)
         setContentY(keepsView ? kept : away);
     // The area's own Undo brings into view where its cursor was carried, and then where the cursor goes.
-    if (const auto passing = std::exchange(m_passing, std::nullopt); passing && m_window.holds(*passing))
+    const auto passing = std::exchange(m_passing, std::nullopt);
+    const auto unlessAsTall = std::exchange(m_passingUnlessAsTall, std::nullopt);
+    if (passing && m_window.holds(*passing)
+        && (!unlessAsTall || heightOfParagraphs(unlessAsTall->from, unlessAsTall->to) != unlessAsTall->height))
         m_area->setProperty("cursorPosition", m_window.inWindow(*passing));
     select(anchor, cursor);
     m_areaLosesAim = m_aim.has_value();
@@ -397,6 +401,22 @@ std::optional<int> AreaWindow::lineAboveTop(qsizetype top, qsizetype changed) co
     return block.position() + layout->lineAt(line.lineNumber() - 1).textStart();
 }
 
+/// How tall the area lays out the paragraphs that hold a stretch of the window; nothing for one that it does not hold.
+std::optional<double> AreaWindow::heightOfParagraphs(qsizetype from, qsizetype to) const
+{
+    if (!m_window.holds(from) || !m_window.holds(to))
+        return std::nullopt;
+    const QTextDocument &laidOut = document();
+    const QTextBlock last = laidOut.findBlock(m_window.inWindow(to));
+    double height = 0;
+    for (QTextBlock block = laidOut.findBlock(m_window.inWindow(from)); block.isValid(); block = block.next()) {
+        height += laidOut.documentLayout()->blockBoundingRect(block).height();
+        if (block == last)
+            break;
+    }
+    return height;
+}
+
 void AreaWindow::replaceSelection(const QString &text, Aim aim)
 {
     const qsizetype from = selectionStart();
@@ -421,11 +441,16 @@ bool AreaWindow::takeBack(bool undoes)
     if (!holdsWhole() || m_window.text() == m_base) {
         if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
             const TextChange taken = undoes ? reversed(step->change) : step->change;
-            if (m_cursor > taken.at + taken.removed.size())
+            // Where the change carries the cursor is shown first; what the cursor stood in takes it to the change's
+            // start.
+            if (m_cursor > taken.at + taken.removed.size()) {
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
-            else if (m_cursor > taken.at)
-                // What the cursor stood in or after goes first, and takes it to the change's start.
+            } else if (m_cursor > taken.at) {
                 m_passing = taken.at;
+            } else if (const auto height = heightOfParagraphs(taken.at, taken.at + taken.removed.size())) {
+                m_passing = m_cursor;
+                m_passingUnlessAsTall = Stood{taken.at, taken.at + taken.inserted.size(), *height};
+            }
             const qsizetype size = m_window.text().size();
             const bool wasAll = m_cursor != m_anchor && selectionStart() == 0 && selectionEnd() == size;
             change(taken, false);

@@ -132,6 +132,7 @@ private:
     void selectFromPress(qsizetype cursor, qsizetype anchor);
     View view() const;
     std::optional<int> lineAboveTop(qsizetype top, qsizetype changed) const;
+    std::optional<double> heightOfParagraphs(qsizetype from, qsizetype to) const;
     void setContentY(double contentY);
 
     void moveTo(qsizetype centre, Showing showing);
@@ -215,6 +216,15 @@ private:
     std::optional<std::pair<qsizetype, qsizetype>> m_takenBackFromAll;
     // Where an Undo or Redo carries the cursor on its way, for the view to pass.
     std::optional<qsizetype> m_passing;
+    // For a cursor that the change leaves where it was: the paragraphs that the change stood in, and how tall they
+    // stood. The area tells such a cursor, and so shows it, only where the change makes the text taller or shorter.
+    struct Stood
+    {
+        qsizetype from;
+        qsizetype to;
+        double height;
+    };
+    std::optional<Stood> m_passingUnlessAsTall;
     bool m_isFollowing = false;
     bool m_isOffering = false;
     bool m_isFollowingView = false;

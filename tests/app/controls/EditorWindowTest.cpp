@@ -211,11 +211,12 @@ std::function<void(EditorTwin &)> selectAllAfterAnUndoFromAll(const std::functio
 
 /// Typing, a cursor taken three lines up before it with what comes there, a wheel's turn away, Undo, and typing at a
 /// click, which shows where the Undo left the view.
-std::function<void(EditorTwin &)> undoAfterScrollingAwayFrom(const std::function<void(EditorTwin &)> &before)
+std::function<void(EditorTwin &)> undoAfterScrollingAwayFrom(const std::function<void(EditorTwin &)> &before,
+                                                             const QString &typed = "abc")
 {
-    return [before](EditorTwin &twin) {
+    return [before, typed](EditorTwin &twin) {
         twin.click({300, 100});
-        twin.type("abc");
+        twin.type(typed);
         repeat(3, [&] { twin.key(Qt::Key_Up); });
         before(twin);
         twin.scroll(600);
@@ -654,6 +655,9 @@ INSTANTIATE_TEST_SUITE_P(
              prose(30'000), undoAfterScrollingAwayFrom([](EditorTwin &twin) {
                  repeat(3, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
              })},
+        // Unless the change makes the text taller or shorter: then Qt's note shows where the cursor stands first.
+        Case{"UndoOfLinesAfterScrollingAwayFromACursorBeforeThemShowsWhereQtsOwnDoes", Kind::Area, note,
+             prose(30'000), undoAfterScrollingAwayFrom([](EditorTwin &) {}, QString("finch ").repeated(30))},
         // A paste of nothing keeps the double-clicked word for a later Shift+click, as Qt's note does.
         Case{"AShiftClickAfterAPasteOfNothingEndsAsQtsOwn", Kind::Area, {1000, 150}, prose(30'000),
              [](EditorTwin &twin) {
