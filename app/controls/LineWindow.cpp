@@ -455,10 +455,13 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qs
         const bool farBefore = kept < startBefore && (cursor - kept) * 8 < startBefore - kept;
         const bool onwards = turnsFromFar || cursor > endBefore
                              || (!wasGood && (cursor >= startBefore || (cursor > kept && !farBefore)));
-        // A change that leaves much less after it than stood between it and the window leaves the field's scroll
-        // past the line's new end, which the field's rule then brings to the view's right edge.
+        // A change that leaves much less after it than stood between it and the window, or than the view stood into
+        // the window, leaves the field's scroll past the line's new end, which the field's rule then brings to the
+        // view's right edge.
         const bool leftPastEnd =
-            after >= 0 && !m_rightToLeft && m_window.atEnd() && kept < startBefore && after * 8 < startBefore - kept;
+            after >= 0 && !m_rightToLeft && m_window.atEnd() && kept < startBefore
+            && (after * 8 < startBefore - kept
+                || (m_window.holds(kept) && scrollBefore >= lineWidth() - along(m_window.inWindow(kept))));
         m_scroll = leftPastEnd ? lineWidth() : onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
     }
 }

@@ -1003,6 +1003,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {300, 20}, "q");
              }},
+        // So too where the paste went in well before the end, into a text that it made long.
+        Case{"UndoOfALongPasteFarFromAFieldsEndShowsTheEndAsQtsOwn", Kind::Line, field, oneLine(19'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(330, [&] { twin.key(Qt::Key_Left, Qt::ControlModifier); });
+                 paste(twin, oneLine(19'000));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {300, 20}, "q");
+             }},
         // Qt's field takes over a second here.
         Case{"UndoOfALongPasteEarlyInALongFieldIsQuickAndEndsAsQtsOwn", Kind::Line, field, oneLine(200'000),
              [](EditorTwin &twin) {
