@@ -209,6 +209,7 @@ void AreaWindow::show(const View &before, Showing showing)
         // The area starts at the start, as it does with any text it is given, and aims Up and Down at the left.
         m_aim = 0;
         m_areaLosesAim = false;
+        m_areaAimsLate = false;
         m_base = m_window.text();
         m_moving = false;
         measure();
@@ -232,6 +233,7 @@ void AreaWindow::show(const View &before, Showing showing)
         m_area->setProperty("cursorPosition", m_window.inWindow(*passing));
     select(anchor, cursor);
     m_areaLosesAim = m_aim.has_value();
+    m_areaAimsLate = true;
     if (showing == Showing::Kept)
         setContentY(kept);
     else if (showing == Showing::Hiding)
@@ -537,6 +539,8 @@ void AreaWindow::areaSelectionChanged()
     // it only as they take text away before it.
     if (m_cursor != cursorBefore && !m_deletes)
         m_aim.reset();
+    if (m_cursor != cursorBefore)
+        m_areaAimsLate = false;
 }
 
 void AreaWindow::takeAreaSelection()
@@ -987,6 +991,13 @@ bool AreaWindow::press(QKeyEvent *key)
             return true;
         }
         return false;
+    }
+    // Given the whole text, the area aims Up and Down from where its cursor stands as they go, and so from where its
+    // own Delete or Backspace lays the line out anew: they go from where the cursor stood before, as the area's own
+    // cursor aims from where it last went.
+    if (m_areaAimsLate && holdsWhole() && isDeletion(key)) {
+        keepAim();
+        m_areaLosesAim = m_aim.has_value();
     }
     // Given the whole text as the cursor kept where Up and Down aim, the area would aim from its cursor: they still go
     // where they aimed, until a key aims them anew, as the area's own cursor keeps its aim.

@@ -175,6 +175,9 @@ private:
     std::optional<double> m_aim;
     // Whether the area, last given its selection, would aim from its cursor rather than there.
     bool m_areaLosesAim = false;
+    // Whether the area has not moved its cursor itself since it was given its selection, so that it would aim from
+    // wherever its cursor stands as Up or Down goes.
+    bool m_areaAimsLate = false;
     bool m_isReady = false;
     // While the window moves, which is no edit.
     bool m_moving = false;
