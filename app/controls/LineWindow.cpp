@@ -669,7 +669,12 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         m_takesBack = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
         if (m_takesBack)
             QMetaObject::invokeMethod(
-                this, [this] { m_takesBack = false; }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    m_takesBack = false;
+                    keepCursorInText();
+                },
+                Qt::QueuedConnection);
     }
     if (!m_windowed)
         return pressShort(event);
@@ -682,6 +687,16 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return event->type() == QEvent::KeyPress && press(static_cast<QKeyEvent *>(event));
+}
+
+/// The field's own Redo of a Delete, among the steps that the layer's edits file, can leave its cursor past the end of
+/// its text, where typing would put spaces before what is typed: the cursor goes to the end, where Qt's field's own
+/// Redo leaves it. Only once the field is done, since it tells a Redo of a long removal so on its way.
+void LineWindow::keepCursorInText()
+{
+    const int end = int(fieldText().size());
+    if (intOf(m_field, "cursorPosition") > end)
+        m_field->setProperty("cursorPosition", end);
 }
 
 /// The field's own left press waits, as one that may be held would, until the mouse goes further than a drag starts

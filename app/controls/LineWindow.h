@@ -73,6 +73,7 @@ private:
     /// Shows the window about the field's cursor, with the field's selection.
     void show();
     void tellSelection();
+    void keepCursorInText();
     /// How a change wholly before the window moved what the window holds: by so many places, and so far along the line.
     struct Shift
     {

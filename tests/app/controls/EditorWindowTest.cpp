@@ -528,6 +528,19 @@ INSTANTIATE_TEST_SUITE_P(
              backspaceThen(Qt::Key_Delete, Qt::NoModifier)},
         Case{"UndoAfterBackspaceAndCuttingNothingInALongFieldTakesBackOnlyTheCut", Kind::Line, field, oneLine(30'000),
              backspaceThen(Qt::Key_X, Qt::ControlModifier)},
+        // The Redo of a Delete of the last letter leaves the cursor at the new end, wherever it stood before.
+        Case{"TypingAfterARedoOfADeleteAtALongFieldsEndGoesAtTheEnd", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Left);
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_Delete);
+                 twin.type("ab");
+                 repeat(2, [&] { twin.key(Qt::Key_Z, Qt::ControlModifier); });
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.type("q");
+             }},
         Case{"UndoTakesBackARunOfDeletesInALongFieldAndNotTheTypingBefore", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
