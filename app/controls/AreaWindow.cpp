@@ -218,19 +218,24 @@ void AreaWindow::show(const View &before, Showing showing)
     }
     const int anchor = m_window.inWindow(m_anchor);
     const int cursor = m_window.inWindow(m_cursor);
-    // The cursor must move for the area to bring it into view.
-    m_area->setProperty("cursorPosition", cursor == 0 ? int(m_window.piece().size()) : 0);
+    // The area's own Undo brings into view where its cursor was carried, and then where the cursor goes.
+    const auto passing = std::exchange(m_passing, std::nullopt);
+    const auto unlessAsTall = std::exchange(m_passingUnlessAsTall, std::nullopt);
+    const bool passes =
+        passing && m_window.holds(*passing)
+        && (!unlessAsTall || heightOfParagraphs(unlessAsTall->from, unlessAsTall->to) != unlessAsTall->height);
+    const std::optional<int> passed = passes ? std::optional(m_window.inWindow(*passing)) : std::nullopt;
+    // The cursor must move for the area to bring it into view, on its way too.
+    const auto isShown = [&](int place) { return place == cursor || place == passed; };
+    const int end = int(m_window.piece().size());
+    m_area->setProperty("cursorPosition", !isShown(0) ? 0 : !isShown(end) ? end : 1);
     const bool keepsView = m_window.holds(before.top);
     const double kept = keepsView ? lineTop(m_window.inWindow(before.top)) + before.offset : 0;
     const double away = before.top < m_cursor ? 0 : flickableNumber("contentHeight");
     if (showing == Showing::Revealing)
         setContentY(keepsView ? kept : away);
-    // The area's own Undo brings into view where its cursor was carried, and then where the cursor goes.
-    const auto passing = std::exchange(m_passing, std::nullopt);
-    const auto unlessAsTall = std::exchange(m_passingUnlessAsTall, std::nullopt);
-    if (passing && m_window.holds(*passing)
-        && (!unlessAsTall || heightOfParagraphs(unlessAsTall->from, unlessAsTall->to) != unlessAsTall->height))
-        m_area->setProperty("cursorPosition", m_window.inWindow(*passing));
+    if (passed)
+        m_area->setProperty("cursorPosition", *passed);
     select(anchor, cursor);
     m_areaLosesAim = m_aim.has_value();
     m_areaAimsLate = true;
@@ -355,7 +360,7 @@ void AreaWindow::noteSelection()
 void AreaWindow::change(const TextChange &change, bool records, Aim aim)
 {
     if (records)
-        m_history.record(change);
+        m_history.record(change, m_cursor, m_anchor);
     View before = view();
     const qsizetype start = m_window.start();
     const qsizetype end = m_window.end();
@@ -444,11 +449,13 @@ bool AreaWindow::takeBack(bool undoes)
         if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
             const TextChange taken = undoes ? reversed(step->change) : step->change;
             // Where the change carries the cursor is shown first; what the cursor stood in takes it to the change's
-            // start.
+            // start. What the Undo puts back there carries it on past, where that was a selection that ran to its
+            // cursor, as the area takes its own selection away so that its Undo moves the cursor past it.
             if (m_cursor > taken.at + taken.removed.size()) {
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
             } else if (m_cursor > taken.at) {
-                m_passing = taken.at;
+                const bool carriesOn = undoes && step->cursor > step->anchor;
+                m_passing = taken.at + (carriesOn ? taken.inserted.size() : 0);
             } else if (const auto height = heightOfParagraphs(taken.at, taken.at + taken.removed.size())) {
                 m_passing = m_cursor;
                 m_passingUnlessAsTall = Stood{taken.at, taken.at + taken.inserted.size(), *height};

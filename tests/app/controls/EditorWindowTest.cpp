@@ -668,6 +668,26 @@ INSTANTIATE_TEST_SUITE_P(
              prose(30'000), undoAfterScrollingAwayFrom([](EditorTwin &twin) {
                  repeat(3, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
              })},
+        // Nor the start of a paste over a selection made forwards: the selection that Qt's note puts back carries the
+        // cursor on past it.
+        Case{"UndoOfAPasteOverASelectionMadeForwardsShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 40});
+                 repeat(3, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+                 paste(twin, prose(3'000));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 60}, "q");
+             }},
+        // A selection made backwards from the start, which Qt's note puts back before its cursor: the view goes to the
+        // start, though the cursor stood there already before the Undo put the selection back.
+        Case{"UndoOfAPasteOverASelectionMadeBackToTheStartShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 100});
+                 twin.key(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+                 paste(twin, prose(2'000));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 60}, "q");
+             }},
         // Unless the change makes the text taller or shorter: then Qt's note shows where the cursor stands first.
         Case{"UndoOfLinesAfterScrollingAwayFromACursorBeforeThemShowsWhereQtsOwnDoes", Kind::Area, note,
              prose(30'000), undoAfterScrollingAwayFrom([](EditorTwin &) {}, QString("finch ").repeated(30))},
