@@ -963,6 +963,8 @@ bool AreaWindow::pasteFromSelection(QMouseEvent *release)
                               Q_ARG(double, point.y()));
     // The view follows the cursor only to the end of what is pasted, as the area's own paste lets it.
     if (pasted.isEmpty()) {
+        // The area puts its cursor there even so, which aims Up and Down from there anew, as at its own place.
+        m_aim.reset();
         setSelection(m_window.start() + place, m_window.start() + place);
     } else {
         m_cursor = m_anchor = m_window.start() + place;
