@@ -1143,7 +1143,8 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
     EXPECT_EQ(twin.ours(), twin.reference());
 }
 
-/// Qt's field tells its Redo of a removal of all with its cursor past what is left, each time it tells a part of it.
+/// Qt's field tells its Redo of a removal of all with its cursor past what is left, each time it tells a part of it,
+/// and keeps it there, where typing puts a space before what is typed: the editor's cursor goes to the end.
 TEST(EditorWindow, ARedoThatEmptiesALongFieldMovesItsWindowOnce)
 {
     EditorTwin twin(Kind::Line, field);
@@ -1159,7 +1160,10 @@ TEST(EditorWindow, ARedoThatEmptiesALongFieldMovesItsWindowOnce)
     QObject::connect(twin.ourEditor()->findChild<TextWindow *>(), &TextWindow::moved, [&] { ++moves; });
     twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(moves, 1);
-    EXPECT_EQ(twin.ours(), twin.reference());
+    EXPECT_EQ(twin.ours(), (EditorTwin::State{"", 0, 0, 0}));
+    EXPECT_EQ(twin.reference().text, "");
+    twin.type("q");
+    EXPECT_EQ(twin.ours().text, "q");
 }
 
 /// A paragraph too long to measure for the scroll bar is reckoned once, and not measured again and again.

@@ -227,6 +227,17 @@ public:
         settle();
     }
 
+    /// Brings a cursor that stands past the text's end to the end, and tells whether it did.
+    bool keepCursorInText()
+    {
+        const int end = int(m_subject->property("text").toString().size());
+        if (m_subject->property("cursorPosition").toInt() <= end)
+            return false;
+        m_subject->setProperty("cursorPosition", end);
+        settle();
+        return true;
+    }
+
     /// Only the editor's selection, where the text is the same: the history and the view stay.
     void takeSelection(const State &state)
     {
@@ -490,6 +501,10 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         reference.enter();
         reference.play(step);
         reference.leave();
+        // Qt's field can keep its cursor past its text's end after a Redo, where typing puts spaces before what is
+        // typed; the editor keeps it at the end. Qt's field against itself keeps it there on both sides.
+        if (!subject.multiLine && !m_options.selfCheck && reference.keepCursorInText() && m_options.trace)
+            std::printf("(the reference's cursor stood past its text's end)\n");
         if (step.kind == Step::DoubleClick) {
             doubleClicked = index;
             sinceDoubleClick.start();
