@@ -201,6 +201,9 @@ void AreaWindow::show(const View &before, Showing showing)
     if (m_areaHasWord && !m_word && m_area->property("text").toString() == m_window.piece())
         m_area->setProperty("text", QString());
     m_area->setProperty("text", m_window.piece());
+    // Given a text, the area draws only what its view shows if the text is long, and otherwise draws again only from
+    // where it drew before, leaving blank what lay above that; so it must go on drawing only what its view shows.
+    m_area->setFlag(QQuickItem::ItemObservesViewport);
     m_areaHasWord = false;
     // A paste that turns the text about is laid out first as the text ran before.
     const std::optional<Qt::LayoutDirection> turnedFrom = std::exchange(m_turnedFrom, std::nullopt);

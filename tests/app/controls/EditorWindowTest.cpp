@@ -1197,6 +1197,34 @@ TEST(EditorWindow, AWindowShowsItsCursorWhereTheWholeTextWould)
     EXPECT_EQ(twin.ours(), twin.reference());
 }
 
+/// How much of a window is drawn dark, as letters are.
+int darkPixelsOf(QQuickWindow *window)
+{
+    const QImage image = window->grabWindow();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+/// The Undo leaves the window shorter than what the area draws all of, where it drew before only what lay in view
+/// lines further down.
+TEST(EditorWindow, ANoteDrawsItsTextAfterAnUndoThatShortensItsWindow)
+{
+    EditorTwin twin(Kind::Area, note);
+    twin.setText(prose(30'000));
+    twin.click({300, 40});
+    repeat(3, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+    paste(twin, prose(3'000));
+    twin.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(twin.ours(), twin.reference());
+    const int drawn = darkPixelsOf(twin.referenceEditor()->window());
+    EXPECT_GT(drawn, 1'000);
+    // Ours draws its letters a shade lighter.
+    EXPECT_GT(darkPixelsOf(twin.ourEditor()->window()), drawn / 2);
+}
+
 } // namespace
 } // namespace zavo::test
 
