@@ -453,12 +453,14 @@ bool AreaWindow::takeBack(bool undoes)
             const TextChange taken = undoes ? reversed(step->change) : step->change;
             // Where the change carries the cursor is shown first; what the cursor stood in takes it to the change's
             // start. What the Undo puts back there carries it on past, where that was a selection that ran to its
-            // cursor, as the area takes its own selection away so that its Undo moves the cursor past it.
+            // cursor, as the area takes its own selection away so that its Undo moves the cursor past it; so does a
+            // Redo, from the change's place, as typing or a paste carried it.
+            const bool carriesOn = undoes && step->cursor > step->anchor;
+            const bool carriedFromPlace = m_cursor == taken.at && (carriesOn || !undoes);
             if (m_cursor > taken.at + taken.removed.size()) {
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
-            } else if (m_cursor > taken.at) {
-                const bool carriesOn = undoes && step->cursor > step->anchor;
-                m_passing = taken.at + (carriesOn ? taken.inserted.size() : 0);
+            } else if (m_cursor > taken.at || carriedFromPlace) {
+                m_passing = taken.at + (carriesOn || carriedFromPlace ? taken.inserted.size() : 0);
             } else if (const auto height = heightOfParagraphs(taken.at, taken.at + taken.removed.size())) {
                 m_passing = m_cursor;
                 m_passingUnlessAsTall = Stood{taken.at, taken.at + taken.inserted.size(), *height};

@@ -678,6 +678,26 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {100, 60}, "q");
              }},
+        // Nor where a cut of such a selection left the cursor.
+        Case{"UndoOfACutOfASelectionMadeForwardsShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 40});
+                 repeat(2, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_X, Qt::ControlModifier);
+                 twin.scroll(600);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 60}, "q");
+             }},
+        // Nor where the cursor stands at the place of a Redo: Qt's note carries it on past the text put back.
+        Case{"RedoOfTypingAfterScrollingAwayShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 100});
+                 twin.type(QString("finch ").repeated(30));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.scroll(600);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 typeAt(twin, {100, 60}, "q");
+             }},
         // A selection made backwards from the start, which Qt's note puts back before its cursor: the view goes to the
         // start, though the cursor stood there already before the Undo put the selection back.
         Case{"UndoOfAPasteOverASelectionMadeBackToTheStartShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
