@@ -127,6 +127,7 @@ void AreaWindow::setValue(const QString &value)
         m_history.clear();
         m_cursor = m_anchor = 0;
         m_word.reset();
+        m_tripleClicked.reset();
         show(View{}, Showing::Fresh);
         emit edited(text());
     }
@@ -205,6 +206,7 @@ void AreaWindow::show(const View &before, Showing showing)
     // where it drew before, leaving blank what lay above that; so it must go on drawing only what its view shows.
     m_area->setFlag(QQuickItem::ItemObservesViewport);
     m_areaHasWord = false;
+    m_areaHasParagraph = false;
     // A paste that turns the text about is laid out first as the text ran before.
     const std::optional<Qt::LayoutDirection> turnedFrom = std::exchange(m_turnedFrom, std::nullopt);
     directAs(turnedFrom.value_or(areaDirectionOf(m_window.text())));
@@ -371,7 +373,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
     m_window.change(change);
     if (m_isPasting && areaDirectionOf(m_window.text()) != direction)
         m_turnedFrom = direction;
-    keepWord(change);
+    keepMarks(change);
     m_cursor = m_anchor = change.at + change.inserted.size();
     if (aim == Aim::Anew)
         m_aim.reset();
@@ -514,11 +516,11 @@ void AreaWindow::areaTextChanged()
     if (const auto selected = std::exchange(m_selectedBefore, std::nullopt); selected && !m_areaUndoes) {
         const TextChange placed =
             placedAt(edit, old, m_window.text(), selected->first, selected->second, m_deletesForwards);
-        keepWord(placed);
+        keepMarks(placed);
         if (placed.removed.size() == edit.removed.size())
             edit = placed;
     } else {
-        keepWord(edit);
+        keepMarks(edit);
     }
     // The area edits where its cursor is, which it may tell only after its text: the cursor must not seem parked.
     if (!wasParked) {
@@ -698,25 +700,37 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             if (m_window.start() != m_doubleClickStart) {
                 // The area measures from where its window stood at the double click, and would miss it.
                 m_paragraph = paragraphAt(m_cursor);
+                m_tripleClicked = m_paragraph;
+                m_areaHasParagraph = false;
                 selectFromPress(m_paragraph->second, m_paragraph->first);
                 if (m_area->property("activeFocusOnPress").toBool())
                     m_area->forceActiveFocus(Qt::MouseFocusReason);
                 return true;
             }
             m_isThirdClick = true;
+            m_areaHasParagraph = true;
             m_isForwarding = true;
             QCoreApplication::sendEvent(m_area, press);
             m_isForwarding = false;
-            selectWholeParagraph();
+            keepTripleClicked();
             return true;
         }
         // The area's own press puts its cursor where it lands, which sets where Up and Down aim even where the cursor
         // stays.
         if (press->modifiers() != Qt::ShiftModifier) {
             m_word.reset();
+            m_tripleClicked.reset();
             m_aim.reset();
             m_draggedFrom = m_window.holds(m_cursor) || m_cursor != m_anchor ? std::nullopt : std::optional(m_cursor);
             return false;
+        }
+        // A Shift+click after a triple click goes by paragraphs, from the one that it selected.
+        if (m_tripleClicked && !m_areaHasParagraph) {
+            m_paragraph = m_tripleClicked;
+            extendByParagraphs(press->position());
+            if (m_area->property("activeFocusOnPress").toBool())
+                m_area->forceActiveFocus(Qt::MouseFocusReason);
+            return true;
         }
         m_extendsByWords = m_word && !m_areaHasWord;
         if (!m_extendsByWords) {
@@ -762,7 +776,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             QCoreApplication::sendEvent(m_area, event);
             m_isForwarding = false;
             if (std::exchange(m_isThirdClick, false))
-                selectWholeParagraph();
+                keepTripleClicked();
         }
         m_isPressed = false;
         followLater();
@@ -824,17 +838,29 @@ std::pair<qsizetype, qsizetype> AreaWindow::paragraphAt(qsizetype place) const
 }
 
 /// The area selects the paragraph of a third click in its window only; one that goes on past an edge of the window is
-/// selected whole.
-void AreaWindow::selectWholeParagraph()
+/// selected whole. Whether the area's own selection was all of it.
+bool AreaWindow::selectWholeParagraph()
 {
     const qsizetype start = selectionStart();
     const qsizetype end = selectionEnd();
     if (start == end)
-        return;
+        return true;
     const qsizetype from = start == m_window.start() ? paragraphAt(start).first : start;
     const qsizetype to = end == m_window.end() ? paragraphAt(end).second : end;
-    if (from != start || to != end)
-        selectFromPress(to, from);
+    if (from == start && to == end)
+        return true;
+    selectFromPress(to, from);
+    return false;
+}
+
+/// The paragraph of a third click, for a later Shift+click: the area goes from its own, if that was all of it.
+void AreaWindow::keepTripleClicked()
+{
+    if (!selectWholeParagraph())
+        m_areaHasParagraph = false;
+    m_tripleClicked = std::pair(selectionStart(), selectionEnd());
+    if (m_tripleClicked->first == m_tripleClicked->second)
+        m_tripleClicked.reset();
 }
 
 /// A drag from a third click goes by paragraphs, from the paragraph that it selected.
@@ -853,14 +879,16 @@ void AreaWindow::extendByParagraphs(QPointF point)
         selectFromPress(last, first);
 }
 
-/// The double-clicked word's places move with the text as the area's cursors move.
-void AreaWindow::keepWord(const TextChange &change)
+/// The double-clicked word's and the triple-clicked paragraph's places move with the text as the area's cursors move.
+void AreaWindow::keepMarks(const TextChange &change)
 {
-    if (!m_word)
-        return;
-    m_word = {keptThrough(change, m_word->first), keptThrough(change, m_word->second)};
-    if (m_word->first == m_word->second)
-        m_word.reset();
+    for (auto *mark : {&m_word, &m_tripleClicked}) {
+        if (!*mark)
+            continue;
+        *mark = {keptThrough(change, (*mark)->first), keptThrough(change, (*mark)->second)};
+        if ((*mark)->first == (*mark)->second)
+            mark->reset();
+    }
 }
 
 /// A Shift+click after a double click goes word by word from the double-clicked word, as the area's own does, which

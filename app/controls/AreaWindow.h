@@ -122,11 +122,12 @@ private:
     double lineTop(int position) const;
     void takeAreaSelection();
     bool moveLine(const QKeyEvent *key);
-    void keepWord(const TextChange &change);
+    void keepMarks(const TextChange &change);
     void selectWholeWord();
     bool isThirdClick(const QMouseEvent *press) const;
     std::pair<qsizetype, qsizetype> paragraphAt(qsizetype place) const;
-    void selectWholeParagraph();
+    bool selectWholeParagraph();
+    void keepTripleClicked();
     void extendByParagraphs(QPointF point);
     void extendByWords(QPointF point);
     void selectFromPress(qsizetype cursor, qsizetype anchor);
@@ -203,8 +204,13 @@ private:
     qsizetype m_doubleClickStart = 0;
     // Until the release of a third click, which selects a paragraph.
     bool m_isThirdClick = false;
-    // Until the release of a third click that the area would miss, the paragraph that it selected.
+    // Until the release of a third click that the area would miss, or of a Shift+click after it, the paragraph that
+    // it selected.
     std::optional<std::pair<qsizetype, qsizetype>> m_paragraph;
+    // The paragraph that a third click selected, in the whole text, which a later Shift+click goes from.
+    std::optional<std::pair<qsizetype, qsizetype>> m_tripleClicked;
+    // Whether the area still knows that paragraph.
+    bool m_areaHasParagraph = false;
     // While the last key takes text away.
     bool m_deletes = false;
     // The direction that the whole text ran in before a paste turned it about, until the area shows the paste: the

@@ -972,6 +972,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A Redo of nothing brings the cursor into view, and moves the window about it.
         Case{"AThirdClickAfterTheWindowMovedSelectsTheParagraph", Kind::Area, note, longParagraph(),
              lateThirdClick([](EditorTwin &twin) { twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); })},
+        // A Shift+click after a triple click goes on by paragraphs, though the window moved between.
+        Case{"AShiftClickAfterATripleClickExtendsByParagraphsAsQtsOwn", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 repeat(300, [&] { twin.key(Qt::Key_Up); });
+                 twin.doubleClick({100, 60});
+                 twin.click({100, 60});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.click({200, 130}, Qt::ShiftModifier);
+             }},
         // A key that the field takes for nothing leaves its Delete's Undo step open.
         Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfAKeyThatDoesNothing", Kind::Line, field, oneLine(30'000),
              deleteAroundThenUndo(Qt::Key_PageUp, Qt::ControlModifier)},
