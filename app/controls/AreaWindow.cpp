@@ -463,6 +463,10 @@ bool AreaWindow::takeBack(bool undoes)
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
             } else if (m_cursor > taken.at || carriedFromPlace) {
                 m_passing = taken.at + (carriesOn || carriedFromPlace ? taken.inserted.size() : 0);
+            } else if (m_anchor > taken.at) {
+                // The change moves the end of a selection that ran on into it, which the area tells as it brings its
+                // cursor into view.
+                m_passing = m_cursor;
             } else if (const auto height = heightOfParagraphs(taken.at, taken.at + taken.removed.size())) {
                 m_passing = m_cursor;
                 m_passingUnlessAsTall = Stood{taken.at, taken.at + taken.inserted.size(), *height};

@@ -688,6 +688,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {100, 60}, "q");
              }},
+        // Unless the change moves the far end of a selection from the cursor before it: Qt's note then shows the cursor.
+        Case{"UndoOfTypingInASelectionAfterScrollingAwayShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({300, 100});
+                 twin.type("abc");
+                 repeat(3, [&] { twin.key(Qt::Key_Up, Qt::ShiftModifier); });
+                 twin.scroll(600);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 60}, "q");
+             }},
         // Nor where the cursor stands at the place of a Redo: Qt's note carries it on past the text put back.
         Case{"RedoOfTypingAfterScrollingAwayShowsWhereQtsOwnDoes", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
