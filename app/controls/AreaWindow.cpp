@@ -713,6 +713,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             }
             m_isThirdClick = true;
             m_areaHasParagraph = true;
+            // The area's own third click ends its double click's.
+            m_areaDoubleClickAt.reset();
             m_isForwarding = true;
             QCoreApplication::sendEvent(m_area, press);
             m_isForwarding = false;
@@ -725,6 +727,14 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             m_word.reset();
             m_tripleClicked.reset();
             m_aim.reset();
+            if (areaTakesForThirdClick(press)) {
+                // The press goes as the area's own would go with the whole text, and a drag from it.
+                m_pressedAt = placeAt(press->position());
+                selectFromPress(*m_pressedAt, *m_pressedAt);
+                if (m_area->property("activeFocusOnPress").toBool())
+                    m_area->forceActiveFocus(Qt::MouseFocusReason);
+                return true;
+            }
             m_draggedFrom = m_window.holds(m_cursor) || m_cursor != m_anchor ? std::nullopt : std::optional(m_cursor);
             return false;
         }
@@ -748,6 +758,10 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseMove:
+        if (m_pressedAt) {
+            selectFromPress(placeAt(static_cast<QMouseEvent *>(event)->position()), *m_pressedAt);
+            return true;
+        }
         if (m_paragraph) {
             extendByParagraphs(static_cast<QMouseEvent *>(event)->position());
             return true;
@@ -764,6 +778,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_isForwarding = false;
         selectWholeWord();
         m_doubleClickAt = static_cast<QMouseEvent *>(event)->position() + QPointF(0, above());
+        m_areaDoubleClickAt = static_cast<QMouseEvent *>(event)->position();
         m_doubleClickStart = m_window.start();
         m_word = {selectionStart(), selectionEnd()};
         m_areaHasWord = true;
@@ -774,13 +789,17 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_extendsByWords = false;
         auto *release = static_cast<QMouseEvent *>(event);
         // The area takes a click's press only as the button goes up, as one that might have been held: the press
-        // lasts until then. It never had the press of a third click that the window took for itself.
-        if (release->button() != Qt::MiddleButton && !std::exchange(m_paragraph, std::nullopt)) {
-            m_isForwarding = true;
-            QCoreApplication::sendEvent(m_area, event);
-            m_isForwarding = false;
-            if (std::exchange(m_isThirdClick, false))
-                keepTripleClicked();
+        // lasts until then. It never had the press of a third click, or of any press, that the window took for itself.
+        if (release->button() != Qt::MiddleButton) {
+            const bool tookParagraph = std::exchange(m_paragraph, std::nullopt).has_value();
+            const bool tookPress = std::exchange(m_pressedAt, std::nullopt).has_value();
+            if (!tookParagraph && !tookPress) {
+                m_isForwarding = true;
+                QCoreApplication::sendEvent(m_area, event);
+                m_isForwarding = false;
+                if (std::exchange(m_isThirdClick, false))
+                    keepTripleClicked();
+            }
         }
         m_isPressed = false;
         followLater();
@@ -832,6 +851,24 @@ bool AreaWindow::isThirdClick(const QMouseEvent *press) const
                   < QGuiApplication::styleHints()->startDragDistance();
 }
 
+/// Whether the area would take a press that is no third click for one, as it lands near where the double click stood
+/// in a window that has moved since.
+bool AreaWindow::areaTakesForThirdClick(const QMouseEvent *press) const
+{
+    return m_areaDoubleClickAt && !holdsWhole() && m_window.start() != m_doubleClickStart
+           && (press->position() - *m_areaDoubleClickAt).manhattanLength()
+                  < QGuiApplication::styleHints()->startDragDistance();
+}
+
+/// The place of the whole text at a point of the area.
+qsizetype AreaWindow::placeAt(QPointF point) const
+{
+    int inWindow = 0;
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, inWindow), Q_ARG(double, point.x()),
+                              Q_ARG(double, point.y()));
+    return m_window.start() + inWindow;
+}
+
 /// The paragraph about a place, with the line end after it, as a third click selects it.
 std::pair<qsizetype, qsizetype> AreaWindow::paragraphAt(qsizetype place) const
 {
@@ -870,10 +907,7 @@ void AreaWindow::keepTripleClicked()
 /// A drag from a third click goes by paragraphs, from the paragraph that it selected.
 void AreaWindow::extendByParagraphs(QPointF point)
 {
-    int inWindow = 0;
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, inWindow), Q_ARG(double, point.x()),
-                              Q_ARG(double, point.y()));
-    const qsizetype place = m_window.start() + inWindow;
+    const qsizetype place = placeAt(point);
     const auto [first, last] = *m_paragraph;
     if (place < first)
         selectFromPress(paragraphAt(place).first, last);

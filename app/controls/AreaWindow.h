@@ -125,6 +125,8 @@ private:
     void keepMarks(const TextChange &change);
     void selectWholeWord();
     bool isThirdClick(const QMouseEvent *press) const;
+    bool areaTakesForThirdClick(const QMouseEvent *press) const;
+    qsizetype placeAt(QPointF point) const;
     std::pair<qsizetype, qsizetype> paragraphAt(qsizetype place) const;
     bool selectWholeParagraph();
     void keepTripleClicked();
@@ -202,6 +204,10 @@ private:
     bool m_deletesForwards = false;
     // Where the window started then, from where the area measures it.
     qsizetype m_doubleClickStart = 0;
+    // Where the last double click that the area took was, in its window then, until the area's own third click.
+    std::optional<QPointF> m_areaDoubleClickAt;
+    // Until the release of a press that the area would take for a third click, where it went in the whole text.
+    std::optional<qsizetype> m_pressedAt;
     // Until the release of a third click, which selects a paragraph.
     bool m_isThirdClick = false;
     // Until the release of a third click that the area would miss, or of a Shift+click after it, the paragraph that

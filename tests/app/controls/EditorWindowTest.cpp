@@ -992,6 +992,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
                  twin.click({200, 130}, Qt::ShiftModifier);
              }},
+        // A press where the note's window held a double click before it moved is no third click, though the area
+        // measures it so in its window.
+        Case{"APressWhereTheWindowHadADoubleClickBeforeItMovedIsNoThirdClick", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({60, 130});
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 typeAt(twin, {62, 132}, "q");
+             }},
         // A key that the field takes for nothing leaves its Delete's Undo step open.
         Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfAKeyThatDoesNothing", Kind::Line, field, oneLine(30'000),
              deleteAroundThenUndo(Qt::Key_PageUp, Qt::ControlModifier)},
