@@ -306,6 +306,13 @@ static bool types(const QKeyEvent *key)
            || (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
+/// Typing aims Up and Down anew from where it leaves the cursor, as the area's own cursor aims, even where the cursor
+/// stays, as over a selection of the letter before it.
+bool AreaWindow::typesAnew(const QKeyEvent *key) const
+{
+    return types(key) && !isReadOnly();
+}
+
 /// The area lays out its lines in the direction of its text's first letter that has one, which for a window must be
 /// the whole text's, and aligns them so. It sets its own direction again with each change of its document, so the
 /// whole text's goes to the paragraphs, whose own direction comes first.
@@ -1084,7 +1091,7 @@ bool AreaWindow::press(QKeyEvent *key)
     if (m_areaLosesAim && m_aim && holdsWhole()) {
         if (moveLine(key))
             return true;
-        if (aimsAnew(key))
+        if (aimsAnew(key) || typesAnew(key))
             m_aim.reset();
     }
     return m_window.windowed() && !holdsWhole() && pressLong(key);
@@ -1118,7 +1125,7 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
 {
     if (isDeletion(key))
         keepAim();
-    if (aimsAnew(key))
+    if (aimsAnew(key) || typesAnew(key))
         m_aim.reset();
     const QString &text = m_window.text();
     if (key->matches(QKeySequence::SelectAll)) {

@@ -125,6 +125,7 @@ private:
     void keepMarks(const TextChange &change);
     void selectWholeWord();
     bool isThirdClick(const QMouseEvent *press) const;
+    bool typesAnew(const QKeyEvent *key) const;
     bool areaTakesForThirdClick(const QMouseEvent *press) const;
     qsizetype placeAt(QPointF point) const;
     std::pair<qsizetype, qsizetype> paragraphAt(qsizetype place) const;

@@ -1003,6 +1003,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  typeAt(twin, {62, 132}, "q");
              }},
+        // Typing over the letter before the cursor leaves the cursor where it stood, but Up and Down aim anew from it,
+        // here laid out the other way, as the letter typed turns the note about.
+        Case{"ShiftDownAfterTypingThatTurnsALongNoteAboutAimsAsQtsOwn", Kind::Area, wide, prose(56'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.key(Qt::Key_Right, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Up, Qt::ShiftModifier);
+                 twin.type("\u05D0");
+                 twin.key(Qt::Key_Down, Qt::ShiftModifier);
+             }},
         // A key that the field takes for nothing leaves its Delete's Undo step open.
         Case{"UndoTakesBackDeletesInALongFieldOnBothSidesOfAKeyThatDoesNothing", Kind::Line, field, oneLine(30'000),
              deleteAroundThenUndo(Qt::Key_PageUp, Qt::ControlModifier)},
