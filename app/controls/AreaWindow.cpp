@@ -714,8 +714,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
                 m_tripleClicked = m_paragraph;
                 m_areaHasParagraph = false;
                 selectFromPress(m_paragraph->second, m_paragraph->first);
-                if (m_area->property("activeFocusOnPress").toBool())
-                    m_area->forceActiveFocus(Qt::MouseFocusReason);
+                focusAsOnPress();
                 return true;
             }
             m_isThirdClick = true;
@@ -738,8 +737,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
                 // The press goes as the area's own would go with the whole text, and a drag from it.
                 m_pressedAt = placeAt(press->position());
                 selectFromPress(*m_pressedAt, *m_pressedAt);
-                if (m_area->property("activeFocusOnPress").toBool())
-                    m_area->forceActiveFocus(Qt::MouseFocusReason);
+                focusAsOnPress();
                 return true;
             }
             m_draggedFrom = m_window.holds(m_cursor) || m_cursor != m_anchor ? std::nullopt : std::optional(m_cursor);
@@ -749,8 +747,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         if (m_tripleClicked && !m_areaHasParagraph) {
             m_paragraph = m_tripleClicked;
             extendByParagraphs(press->position());
-            if (m_area->property("activeFocusOnPress").toBool())
-                m_area->forceActiveFocus(Qt::MouseFocusReason);
+            focusAsOnPress();
             return true;
         }
         m_extendsByWords = m_word && !m_areaHasWord;
@@ -759,9 +756,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
         extendByWords(press->position());
-        // As the area takes the focus after its own press.
-        if (m_area->property("activeFocusOnPress").toBool())
-            m_area->forceActiveFocus(Qt::MouseFocusReason);
+        focusAsOnPress();
         return true;
     }
     case QEvent::MouseMove:
@@ -856,6 +851,13 @@ bool AreaWindow::isThirdClick(const QMouseEvent *press) const
     return m_doubleClickAt && !holdsWhole()
            && (press->position() + QPointF(0, above()) - *m_doubleClickAt).manhattanLength()
                   < QGuiApplication::styleHints()->startDragDistance();
+}
+
+/// A press that the window takes for itself gives the area the focus, as the area's own press would.
+void AreaWindow::focusAsOnPress()
+{
+    if (m_area->property("activeFocusOnPress").toBool())
+        m_area->forceActiveFocus(Qt::MouseFocusReason);
 }
 
 /// Whether the area would take a press that is no third click for one, as it lands near where the double click stood

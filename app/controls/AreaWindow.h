@@ -127,6 +127,7 @@ private:
     bool isThirdClick(const QMouseEvent *press) const;
     bool typesAnew(const QKeyEvent *key) const;
     bool areaTakesForThirdClick(const QMouseEvent *press) const;
+    void focusAsOnPress();
     qsizetype placeAt(QPointF point) const;
     std::pair<qsizetype, qsizetype> paragraphAt(qsizetype place) const;
     bool selectWholeParagraph();
