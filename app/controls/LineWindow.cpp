@@ -533,7 +533,8 @@ void LineWindow::pull()
         m_field->setProperty("cursorPosition", int(fromInput(cursor)));
         m_deletes = false;
     }
-    if (std::exchange(m_selectsAll, false))
+    const bool selectsAll = std::exchange(m_selectsAll, false);
+    if (selectsAll)
         QMetaObject::invokeMethod(m_field, "selectAll");
     else
         QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, keepsAnchor ? fieldAnchor : int(fromInput(anchor))),
@@ -542,7 +543,8 @@ void LineWindow::pull()
     m_untold = false;
     m_moving = false;
     noteChange();
-    if (!m_isPressed)
+    // A third click takes the field's cursor to its end, where a drag from it goes on.
+    if (!m_isPressed || selectsAll)
         show();
     else
         scrollToCursor();
@@ -645,20 +647,19 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
             // Before its press, or after a press held too long, the field takes a move for nothing.
             if (m_heldPress || !m_isPressed)
                 return true;
+            // The press let go can have scrolled the line under the mouse since the move was placed on it.
+            if (const QPointF at = m_input->mapFromScene(mouse->scenePosition()); at != mouse->position()) {
+                QMouseEvent moved(QEvent::MouseMove, at, mouse->scenePosition(), mouse->globalPosition(),
+                                  mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+                deliver(&moved);
+                mouse->setAccepted(moved.isAccepted());
+                return true;
+            }
             break;
         default:
             return false;
         }
-        // The input takes it now, and the field follows at once, as its own would, so that the line has scrolled
-        // before the next move comes.
-        m_isDelivering = true;
-        QCoreApplication::sendEvent(m_input, event);
-        m_isDelivering = false;
-        for (const int place : std::exchange(m_passedBy, {}))
-            scrollTo(place);
-        pull();
-        if (event->type() == QEvent::MouseButtonDblClick)
-            selectWholeWord();
+        deliver(event);
         return true;
     }
     if (watched != m_field)
@@ -687,6 +688,20 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return event->type() == QEvent::KeyPress && press(static_cast<QKeyEvent *>(event));
+}
+
+/// The input takes a mouse event now, and the field follows at once, as its own would, so that the line has scrolled
+/// before the next move comes.
+void LineWindow::deliver(QEvent *event)
+{
+    m_isDelivering = true;
+    QCoreApplication::sendEvent(m_input, event);
+    m_isDelivering = false;
+    for (const int place : std::exchange(m_passedBy, {}))
+        scrollTo(place);
+    pull();
+    if (event->type() == QEvent::MouseButtonDblClick)
+        selectWholeWord();
 }
 
 /// The field's own Redo of a Delete, among the steps that the layer's edits file, can leave its cursor past the end of

@@ -102,6 +102,7 @@ private:
     bool passToInput(QMouseEvent *mouse);
     bool holdPress(QMouseEvent *press);
     void letPressGo();
+    void deliver(QEvent *event);
     void pressInput(const QMouseEvent *press);
     bool pasteFromSelection(QMouseEvent *release);
     bool isThirdClick(const QMouseEvent *press) const;

@@ -1152,6 +1152,12 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.doubleClick({100, 20});
                  twin.click({100, 20});
              }},
+        Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 twin.doubleClick({100, 20});
+                 twin.drag({100, 20}, {60, 40});
+             }},
         // The field's own press waits until the mouse goes further than a drag starts, or the button goes up.
         Case{"ADragShorterThanADragStartSelectsNothingInALongField", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
