@@ -543,10 +543,11 @@ void LineWindow::pull()
     m_untold = false;
     m_moving = false;
     noteChange();
-    // A third click takes the field's cursor to its end, where a drag from it goes on.
+    // A third click takes the field's cursor to its end, where a drag from it goes on. Otherwise the field scrolls
+    // once for each move of its cursor, which its moves on the way may have done already.
     if (!m_isPressed || selectsAll)
         show();
-    else
+    else if (edits || m_scrolledFor != std::pair{fromInput(cursor), lineWidth()})
         scrollToCursor();
     if (edits)
         QMetaObject::invokeMethod(m_field, "textEdited");
@@ -697,8 +698,11 @@ void LineWindow::deliver(QEvent *event)
     m_isDelivering = true;
     QCoreApplication::sendEvent(m_input, event);
     m_isDelivering = false;
-    for (const int place : std::exchange(m_passedBy, {}))
+    const QList<int> passed = std::exchange(m_passedBy, {});
+    for (const int place : passed)
         scrollTo(place);
+    if (!passed.isEmpty())
+        emit scrollChanged();
     pull();
     if (event->type() == QEvent::MouseButtonDblClick)
         selectWholeWord();

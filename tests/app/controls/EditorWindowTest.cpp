@@ -1152,6 +1152,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.doubleClick({100, 20});
                  twin.click({100, 20});
              }},
+        // The field's rule scrolls once for a move of the cursor; run twice, it can bring the line's end into view.
+        Case{"AClickPastTheViewsEdgeNearALongFieldsEndScrollsAsQtsOwn", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(100, [&] { twin.key(Qt::Key_Left); });
+                 repeat(70, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+                 twin.key(Qt::Key_Delete);
+                 twin.click({2, 20});
+                 twin.click({100, 20});
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
