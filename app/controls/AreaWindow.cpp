@@ -680,6 +680,14 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_selectedBefore = {selectionStart(), selectionEnd()};
         const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
         m_deletesForwards = key && (key->matches(QKeySequence::Delete) || key->matches(QKeySequence::DeleteEndOfWord));
+        if (key && m_cursor != m_anchor && !isReadOnly()) {
+            // The area tells no change for what puts back the same text as it replaces, which Qt's cursors still
+            // go by: the double-clicked word is gone.
+            const QString put = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key->text();
+            const QString selected = text().sliced(selectionStart(), selectionEnd() - selectionStart());
+            if (put == selected)
+                keepMarks({selectionStart(), selected, selected});
+        }
         // For this event's edit alone.
         QMetaObject::invokeMethod(
             this, [this] { m_selectedBefore.reset(); }, Qt::QueuedConnection);

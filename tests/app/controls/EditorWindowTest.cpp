@@ -983,6 +983,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AThirdClickAfterTheWindowMovedSelectsTheParagraph", Kind::Area, note, longParagraph(),
              lateThirdClick([](EditorTwin &twin) { twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); })},
         // A Shift+click after a triple click goes on by paragraphs, though the window moved between.
+        // Qt's note forgets a double-clicked word that a paste replaced, even with the same word.
+        Case{"AShiftClickAfterAPasteOverADoubleClickedWordOfItselfGoesByCharacters", Kind::Area, {480, 80},
+             prose(16'700),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({164, 65});
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 paste(twin, prose(16'000));
+                 twin.click({384, 48}, Qt::ShiftModifier);
+             }},
         Case{"AShiftClickAfterATripleClickExtendsByParagraphsAsQtsOwn", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End, Qt::ControlModifier);
