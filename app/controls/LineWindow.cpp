@@ -803,6 +803,7 @@ bool LineWindow::pasteFromSelection(QMouseEvent *release)
     const QString pasted = clipboard->text(QClipboard::Selection);
     if (!pasted.isEmpty())
         QMetaObject::invokeMethod(m_field, "insert", Q_ARG(int, at), Q_ARG(QString, pasted));
+    m_pastedSelection = !pasted.isEmpty();
     m_moving = false;
     show();
     if (!pasted.isEmpty())
@@ -879,6 +880,12 @@ bool LineWindow::press(QKeyEvent *key)
     }
     const int start = intOf(m_field, "selectionStart");
     const int end = intOf(m_field, "selectionEnd");
+    // The field's own removal ends the step of the X selection's paste, which its own paste files as typing.
+    const bool erases = key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut)
+                        || (key->key() == Qt::Key_Backspace && !(key->modifiers() & ~Qt::ShiftModifier));
+    if (std::exchange(m_pastedSelection, false) && !isReadOnly()
+        && (erases || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord)))
+        part();
     if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut))) {
         if (changesText(key, start != end))
             endDeleting();
@@ -888,8 +895,6 @@ bool LineWindow::press(QKeyEvent *key)
     }
     // The field's own Delete, Backspace or Cut of a selection is a step that the input's Delete right after joins, as
     // the field's own Delete would.
-    const bool erases = key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut)
-                        || (key->key() == Qt::Key_Backspace && !(key->modifiers() & ~Qt::ShiftModifier));
     if (start != end && erases && !isReadOnly())
         m_joinsDelete = true;
     // The field gives nothing to the clipboard while it shows nothing.

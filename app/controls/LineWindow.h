@@ -131,6 +131,9 @@ private:
     bool m_deletes = false;
     // Whether the input's next Delete joins the step that the field last filed.
     bool m_joinsDelete = false;
+    // Whether the field's last change was the paste of the X selection, which its insert files with a step after it
+    // that a removal right after would join.
+    bool m_pastedSelection = false;
     bool m_isPressed = false;
     struct HeldPress
     {
