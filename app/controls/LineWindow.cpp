@@ -338,7 +338,7 @@ void LineWindow::tellSelection()
     m_moving = false;
 }
 
-void LineWindow::show()
+void LineWindow::show(bool edited)
 {
     tellSelection();
     noteChange();
@@ -367,8 +367,9 @@ void LineWindow::show()
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
-    // need not give the same again: a cursor scrolled to the edge can then bring in the line's end.
-    if (changes || moves || turns || m_scrolledFor != std::pair{qsizetype(cursor), lineWidth()})
+    // need not give the same again: a cursor scrolled to the edge can then bring in the line's end. A change that
+    // leaves the line as wide can still move the cursor along it, where runs of both directions meet.
+    if (edited || changes || moves || turns || m_scrolledFor != std::pair{qsizetype(cursor), lineWidth()})
         scrollToCursor();
 }
 
@@ -546,7 +547,7 @@ void LineWindow::pull()
     // A third click takes the field's cursor to its end, where a drag from it goes on. Otherwise the field scrolls
     // once for each move of its cursor, which its moves on the way may have done already.
     if (!m_isPressed || selectsAll)
-        show();
+        show(edits);
     else if (edits || m_scrolledFor != std::pair{fromInput(cursor), lineWidth()})
         scrollToCursor();
     if (edits)

@@ -70,8 +70,9 @@ private:
     bool takesBackItself(bool undoes) const;
     void takeBack(bool undoes);
     void setWindowed(bool windowed);
-    /// Shows the window about the field's cursor, with the field's selection.
-    void show();
+    /// Shows the window about the field's cursor, with the field's selection; edited, after a change that the input
+    /// made itself, which the window holds already.
+    void show(bool edited = false);
     void tellSelection();
     void keepCursorInText();
     /// How a change wholly before the window moved what the window holds: by so many places, and so far along the line.
