@@ -680,14 +680,6 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_selectedBefore = {selectionStart(), selectionEnd()};
         const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
         m_deletesForwards = key && (key->matches(QKeySequence::Delete) || key->matches(QKeySequence::DeleteEndOfWord));
-        if (key && m_cursor != m_anchor && !isReadOnly()) {
-            // The area tells no change for what puts back the same text as it replaces, which Qt's cursors still
-            // go by: the double-clicked word is gone.
-            const QString put = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key->text();
-            const QString selected = text().sliced(selectionStart(), selectionEnd() - selectionStart());
-            if (put == selected)
-                keepMarks({selectionStart(), selected, selected});
-        }
         // For this event's edit alone.
         QMetaObject::invokeMethod(
             this, [this] { m_selectedBefore.reset(); }, Qt::QueuedConnection);
@@ -827,14 +819,38 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         m_deletes = isDeletion(key);
         // Tab moves the focus on, in the markup.
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || !press(key))
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
+        if (!press(key)) {
+            putsBack(key);
+            return false;
+        }
         key->accept();
         return true;
     }
     default:
         return false;
     }
+}
+
+/// The area tells no change for a key with which it puts back the same text as it replaces, which Qt's cursors and
+/// Undo still go by: the double-clicked word is gone, and Undo takes back that step first.
+void AreaWindow::putsBack(const QKeyEvent *key)
+{
+    if (m_cursor == m_anchor || isReadOnly())
+        return;
+    const bool breaks =
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier);
+    const QString put = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
+                        : breaks                          ? QString("\n")
+                                                          : key->text();
+    const QString selected = text().sliced(selectionStart(), selectionEnd() - selectionStart());
+    if (put != selected)
+        return;
+    const TextChange same{selectionStart(), selected, selected};
+    keepMarks(same);
+    if (!holdsWhole())
+        m_history.record(same, m_cursor, m_anchor);
 }
 
 /// The area finds a double-clicked word in its window only; one that goes on past an edge of the window is selected

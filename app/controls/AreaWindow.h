@@ -124,6 +124,7 @@ private:
     bool moveLine(const QKeyEvent *key);
     void keepMarks(const TextChange &change);
     void selectWholeWord();
+    void putsBack(const QKeyEvent *key);
     bool isThirdClick(const QMouseEvent *press) const;
     bool typesAnew(const QKeyEvent *key) const;
     bool areaTakesForThirdClick(const QMouseEvent *press) const;

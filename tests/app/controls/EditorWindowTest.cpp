@@ -167,6 +167,17 @@ std::function<void(EditorTwin &)> undoFromTheEnd(const std::function<void(Editor
     };
 }
 
+/// A letter typed at the start, an edit that puts back the same text as it replaces, and so many Undos.
+std::function<void(EditorTwin &)> undoAfterPuttingBackTheSame(const std::function<void(EditorTwin &)> &edit, int undos)
+{
+    return [=](EditorTwin &twin) {
+        twin.key(Qt::Key_Home, Qt::ControlModifier);
+        twin.type("x");
+        edit(twin);
+        repeat(undos, [&] { twin.key(Qt::Key_Z, Qt::ControlModifier); });
+    };
+}
+
 /// Typing over a triple click, after going up so many lines from the end.
 std::function<void(EditorTwin &)> tripleClickAfter(int lines)
 {
@@ -995,6 +1006,24 @@ INSTANTIATE_TEST_SUITE_P(
                  paste(twin, prose(16'000));
                  twin.click({384, 48}, Qt::ShiftModifier);
              }},
+        // The area tells no change for these; Qt's note still takes them back first, and the letter typed stays.
+        Case{"UndoAfterReturnOverALineEndInALongNoteKeepsWhatWasTypedBefore", Kind::Area, note, "ab\n" + prose(30'000),
+             undoAfterPuttingBackTheSame([](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Right, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Return);
+             },
+                                         1)},
+        // Each such step is one step of Undo.
+        Case{"TwoUndosAfterAPasteOverAWordOfItselfInALongNoteTakeBackWhatWasTypedBefore", Kind::Area, note,
+             prose(30'000),
+             undoAfterPuttingBackTheSame(
+                 [](EditorTwin &twin) {
+                     twin.doubleClick({100, 60});
+                     twin.key(Qt::Key_C, Qt::ControlModifier);
+                     twin.key(Qt::Key_V, Qt::ControlModifier);
+                 },
+                 2)},
         Case{"AShiftClickAfterATripleClickExtendsByParagraphsAsQtsOwn", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End, Qt::ControlModifier);
