@@ -239,6 +239,9 @@ void AreaWindow::show(const View &before, Showing showing)
     const double away = before.top < m_cursor ? 0 : flickableNumber("contentHeight");
     if (showing == Showing::Revealing)
         setContentY(keepsView ? kept : away);
+    // A place to pass that lies past the window lies past its end or before its start, from where the view then comes.
+    if (passing && !passed && !unlessAsTall && !m_window.holds(*passing))
+        setContentY(*passing > m_window.end() ? flickableNumber("contentHeight") : 0);
     if (passed)
         m_area->setProperty("cursorPosition", *passed);
     select(anchor, cursor);
