@@ -884,9 +884,11 @@ bool LineWindow::press(QKeyEvent *key)
     // The field's own removal ends the step of the X selection's paste, which its own paste files as typing.
     const bool erases = key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut)
                         || (key->key() == Qt::Key_Backspace && !(key->modifiers() & ~Qt::ShiftModifier));
-    if (std::exchange(m_pastedSelection, false) && !isReadOnly()
-        && (erases || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord)))
+    if (m_pastedSelection && !isReadOnly()
+        && (erases || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord))) {
+        m_pastedSelection = false;
         part();
+    }
     if (start != end || !(key->matches(QKeySequence::Delete) || key->matches(QKeySequence::Cut))) {
         if (changesText(key, start != end))
             endDeleting();

@@ -132,8 +132,8 @@ private:
     bool m_deletes = false;
     // Whether the input's next Delete joins the step that the field last filed.
     bool m_joinsDelete = false;
-    // Whether the field's last change was the paste of the X selection, which its insert files with a step after it
-    // that a removal right after would join.
+    // Whether the field pasted the X selection since its last removal: its insert files the paste with a step after it
+    // that the next removal would join, where the field's own paste leaves them apart.
     bool m_pastedSelection = false;
     bool m_isPressed = false;
     struct HeldPress
