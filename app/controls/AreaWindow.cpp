@@ -292,6 +292,13 @@ static bool aimsAnew(const QKeyEvent *key)
            || key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord);
 }
 
+/// Return and Shift+Return break the line, which the area's text then holds as a line end; Return with another
+/// modifier breaks nothing.
+static bool breaksLine(const QKeyEvent *key)
+{
+    return key->matches(QKeySequence::InsertParagraphSeparator) || key->matches(QKeySequence::InsertLineSeparator);
+}
+
 /// Whether a key types its text, by the area's own rule: a letter outside the basic plane comes as a pair of
 /// surrogates, neither of which is printable alone.
 static bool types(const QKeyEvent *key)
@@ -842,10 +849,8 @@ void AreaWindow::putsBack(const QKeyEvent *key)
 {
     if (m_cursor == m_anchor || isReadOnly())
         return;
-    const bool breaks =
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier);
     const QString put = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
-                        : breaks                          ? QString("\n")
+                        : breaksLine(key)                 ? QStringLiteral("\n")
                                                           : key->text();
     const QString selected = text().sliced(selectionStart(), selectionEnd() - selectionStart());
     if (put != selected)
@@ -1203,12 +1208,10 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
             replaceSelection({}, isDeletion(key) ? Aim::Kept : Aim::Anew);
         return true;
     }
-    // Return with another modifier than Shift breaks nothing in the area.
-    const bool breaksLine =
-        key->matches(QKeySequence::InsertParagraphSeparator) || key->matches(QKeySequence::InsertLineSeparator);
-    if (breaksLine || types(key)) {
+    const bool breaks = breaksLine(key);
+    if (breaks || types(key)) {
         if (!isReadOnly())
-            replaceSelection(breaksLine ? QStringLiteral("\n") : key->text());
+            replaceSelection(breaks ? QStringLiteral("\n") : key->text());
         return true;
     }
     // Left and Right end a selection at the end they point to, which may lie past the window.
