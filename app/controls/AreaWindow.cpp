@@ -716,6 +716,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() != Qt::LeftButton)
             return false;
+        m_heldPress.reset();
         if (isThirdClick(press)) {
             m_word.reset();
             if (m_window.start() != m_doubleClickStart) {
@@ -723,8 +724,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
                 m_paragraph = paragraphAt(m_cursor);
                 m_tripleClicked = m_paragraph;
                 m_areaHasParagraph = false;
-                selectFromPress(m_paragraph->second, m_paragraph->first);
-                focusAsOnPress();
+                holdPress(press->position(), [this] { selectFromPress(m_paragraph->second, m_paragraph->first); });
                 return true;
             }
             m_isThirdClick = true;
@@ -746,8 +746,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             if (areaTakesForThirdClick(press)) {
                 // The press goes as the area's own would go with the whole text, and a drag from it.
                 m_pressedAt = placeAt(press->position());
-                selectFromPress(*m_pressedAt, *m_pressedAt);
-                focusAsOnPress();
+                holdPress(press->position(), [this] { selectFromPress(*m_pressedAt, *m_pressedAt); });
                 return true;
             }
             m_draggedFrom = m_window.holds(m_cursor) || m_cursor != m_anchor ? std::nullopt : std::optional(m_cursor);
@@ -756,8 +755,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         // A Shift+click after a triple click goes by paragraphs, from the one that it selected.
         if (m_tripleClicked && !m_areaHasParagraph) {
             m_paragraph = m_tripleClicked;
-            extendByParagraphs(press->position());
-            focusAsOnPress();
+            holdPress(press->position(), [this, at = press->position()] { extendByParagraphs(at); });
             return true;
         }
         m_extendsByWords = m_word && !m_areaHasWord;
@@ -765,11 +763,17 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             m_aim.reset();
             return false;
         }
-        extendByWords(press->position());
-        focusAsOnPress();
+        holdPress(press->position(), [this, at = press->position()] { extendByWords(at); });
         return true;
     }
     case QEvent::MouseMove:
+        if (m_heldPress) {
+            // The area's own holds its press through a move that goes no further sideways than a drag starts.
+            const bool sideways = std::abs(int(static_cast<QMouseEvent *>(event)->position().x() - m_heldPress->at.x()))
+                                  > QGuiApplication::styleHints()->startDragDistance();
+            if (!sideways || !letPressGo())
+                return true;
+        }
         if (m_pressedAt) {
             selectFromPress(placeAt(static_cast<QMouseEvent *>(event)->position()), *m_pressedAt);
             return true;
@@ -803,6 +807,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         // The area takes a click's press only as the button goes up, as one that might have been held: the press
         // lasts until then. It never had the press of a third click, or of any press, that the window took for itself.
         if (release->button() != Qt::MiddleButton) {
+            letPressGo();
+            m_heldPress.reset();
             const bool tookParagraph = std::exchange(m_paragraph, std::nullopt).has_value();
             const bool tookPress = std::exchange(m_pressedAt, std::nullopt).has_value();
             if (!tookParagraph && !tookPress) {
@@ -819,6 +825,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         return release->button() != Qt::MiddleButton || pasteFromSelection(release);
     }
     case QEvent::UngrabMouse:
+        m_heldPress.reset();
         m_isPressed = false;
         followLater();
         followViewLater();
@@ -890,6 +897,30 @@ void AreaWindow::focusAsOnPress()
 {
     if (m_area->property("activeFocusOnPress").toBool())
         m_area->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+void AreaWindow::holdPress(QPointF at, std::function<void()> lands)
+{
+    m_heldPress = HeldPress{at, std::move(lands)};
+    m_held.start();
+}
+
+/// Lets a held press land, as the area's own lets its own, and gives the area the focus as that press would; one held
+/// as long as a press and hold lands nowhere, and what follows it selects nothing. Whether what follows goes on from
+/// the press.
+bool AreaWindow::letPressGo()
+{
+    if (!m_heldPress)
+        return true;
+    if (m_heldPress->lands && m_held.elapsed() >= QGuiApplication::styleHints()->mousePressAndHoldInterval()) {
+        m_heldPress->lands = nullptr;
+        m_extendsByWords = false;
+    }
+    if (!m_heldPress->lands)
+        return false;
+    std::exchange(m_heldPress, std::nullopt)->lands();
+    focusAsOnPress();
+    return true;
 }
 
 /// Whether the area would take a press that is no third click for one, as it lands near where the double click stood

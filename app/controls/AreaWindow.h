@@ -4,9 +4,11 @@
 #include "app/controls/TextHistory.h"
 #include "app/controls/TextWindow.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -129,6 +131,8 @@ private:
     bool typesAnew(const QKeyEvent *key) const;
     bool areaTakesForThirdClick(const QMouseEvent *press) const;
     void focusAsOnPress();
+    void holdPress(QPointF at, std::function<void()> lands);
+    bool letPressGo();
     qsizetype placeAt(QPointF point) const;
     std::pair<qsizetype, qsizetype> paragraphAt(qsizetype place) const;
     bool selectWholeParagraph();
@@ -211,6 +215,16 @@ private:
     std::optional<QPointF> m_areaDoubleClickAt;
     // Until the release of a press that the area would take for a third click, where it went in the whole text.
     std::optional<qsizetype> m_pressedAt;
+    // A press that the window took for itself, which the area's own would hold as it holds its own: until the mouse
+    // goes sideways further than a drag starts, or the button goes up, and never where held as long as a press and
+    // hold. What it does as it lands.
+    struct HeldPress
+    {
+        QPointF at;
+        std::function<void()> lands;
+    };
+    std::optional<HeldPress> m_heldPress;
+    QElapsedTimer m_held;
     // Until the release of a third click, which selects a paragraph.
     bool m_isThirdClick = false;
     // Until the release of a third click that the area would miss, or of a Shift+click after it, the paragraph that

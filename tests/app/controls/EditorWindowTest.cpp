@@ -1203,6 +1203,19 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.click({2, 20});
                  twin.click({100, 20});
              }},
+        // Qt's note holds a press until the mouse goes sideways further than a drag starts, or the button goes up, so a
+        // drag mostly down selects nothing; here the window takes the press, which its area would take for a third click.
+        Case{"ADragMostlyDownFromAPressNearAnEarlierDoubleClickInALongNoteSelectsNothing", Kind::Area, {480, 80},
+             prose(31'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({124, 16});
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.drag({118, 14}, {125, 90});
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
