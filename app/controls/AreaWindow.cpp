@@ -761,7 +761,13 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_extendsByWords = m_word && !m_areaHasWord;
         if (!m_extendsByWords) {
             m_aim.reset();
-            return false;
+            if (!areaTakesForThirdClick(press))
+                return false;
+            // The Shift+click goes from the anchor as the area's own would go with the whole text, and a drag from it.
+            m_pressedAt = m_anchor;
+            holdPress(press->position(),
+                      [this, at = press->position()] { selectFromPress(placeAt(at), *m_pressedAt); });
+            return true;
         }
         holdPress(press->position(), [this, at = press->position()] { extendByWords(at); });
         return true;

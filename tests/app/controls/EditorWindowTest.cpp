@@ -1216,6 +1216,20 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  twin.drag({118, 14}, {125, 90});
              }},
+        // The window has moved since the double click, so the press is no third click to Qt's note, where it lands
+        // near where the double click stood in the area's window.
+        Case{"AShiftClickNearAnEarlierDoubleClickInALongNoteSelectsFromTheCursor", Kind::Area, {480, 80},
+             prose(31'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({124, 16});
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.drag({300, 40}, {60, 14});
+                 twin.click({120, 18}, Qt::ShiftModifier);
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
