@@ -498,8 +498,10 @@ bool AreaWindow::takeBack(bool undoes)
             return true;
         }
     }
-    // Nothing to take back; the area's own key would still bring the cursor into view.
-    if (holdsWhole())
+    // Nothing to take back; the area's own key would still bring the cursor into view, and where the area holds the
+    // cursor and has nothing of its own to take back, its own key does only that, and keeps what it knows of its
+    // selection.
+    if (holdsWhole() || (!isParked() && !m_area->property(undoes ? "canUndo" : "canRedo").toBool()))
         return false;
     reveal();
     return true;

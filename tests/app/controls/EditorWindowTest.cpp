@@ -1230,6 +1230,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.drag({300, 40}, {60, 14});
                  twin.click({120, 18}, Qt::ShiftModifier);
              }},
+        // An Undo with nothing to take back leaves Qt's note as it was, and a Shift+click on its cursor then keeps the
+        // selection that the note made itself.
+        Case{"AShiftClickOnTheCursorAfterAnUndoOfNothingInALongNoteKeepsTheSelection", Kind::Area, {480, 80},
+             prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.drag({9, 8}, {299, 63});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.click({344, 62}, Qt::ShiftModifier);
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
