@@ -197,11 +197,12 @@ void AreaWindow::show(const View &before, Showing showing)
     // What the area has laid out need not be laid out again to measure the whole.
     if (m_isReady && m_window.windowed())
         m_extent.keep(document());
-    // Given again what it holds, the area keeps what it knows of it, as the double-clicked word, which the change that
-    // this follows may have taken away.
-    if (m_areaHasWord && !m_word && m_area->property("text").toString() == m_window.piece())
+    // Given again what it holds, the area keeps what it knows of it, as the double-clicked word or the triple-clicked
+    // paragraph, which the change that this follows may have taken away. From here on the window goes from its own.
+    if (m_areaKeepsMarks && m_area->property("text").toString() == m_window.piece())
         m_area->setProperty("text", QString());
     m_area->setProperty("text", m_window.piece());
+    m_areaKeepsMarks = false;
     // Given a text, the area draws only what its view shows if the text is long, and otherwise draws again only from
     // where it drew before, leaving blank what lay above that; so it must go on drawing only what its view shows.
     m_area->setFlag(QQuickItem::ItemObservesViewport);
@@ -731,6 +732,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             }
             m_isThirdClick = true;
             m_areaHasParagraph = true;
+            m_areaKeepsMarks = true;
             // The area's own third click ends its double click's.
             m_areaDoubleClickAt.reset();
             m_isForwarding = true;
@@ -806,6 +808,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_doubleClickStart = m_window.start();
         m_word = {selectionStart(), selectionEnd()};
         m_areaHasWord = true;
+        m_areaKeepsMarks = true;
         if (m_word->first == m_word->second)
             m_word.reset();
         return true;

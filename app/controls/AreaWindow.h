@@ -196,6 +196,9 @@ private:
     std::optional<std::pair<qsizetype, qsizetype>> m_word;
     // Whether the area still knows that word, which it forgets as it is given a window.
     bool m_areaHasWord = false;
+    // Whether the area may still hold a double-clicked word or a triple-clicked paragraph of its own, which it keeps
+    // where it is given the same text again.
+    bool m_areaKeepsMarks = false;
     // Until the area's first press since it took the focus, which ends the selection at the cursor before anything
     // else, as Qt's own does.
     bool m_pressEndsSelection = false;

@@ -1239,6 +1239,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.click({344, 62}, Qt::ShiftModifier);
              }},
+        // A paste of all of the text over all of it leaves the area's text as it was; Qt's note forgets the
+        // double-clicked word all the same, and a later Shift+click goes by characters.
+        Case{"AShiftClickAfterAPasteOfAllOverAllOfALongNoteGoesByCharacters", Kind::Area, {480, 80}, prose(26'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({159, 58});
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.click({231, 34}, Qt::ShiftModifier);
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
