@@ -537,9 +537,12 @@ void AreaWindow::areaTextChanged()
     // Where the key that made it was, if one did: the double-clicked word goes as Qt's cursors go with the key's
     // edit, and Undo brings the cursor back to where the key was in a run of one letter. The history keeps the
     // shortest stretch of what the key replaced, by which the view stays where the area's own Undo leaves it.
-    if (const auto selected = std::exchange(m_selectedBefore, std::nullopt); selected && !m_areaUndoes) {
-        const TextChange placed =
-            placedAt(edit, old, m_window.text(), selected->first, selected->second, m_deletesForwards);
+    // The history keeps the selection that the key replaced too, as the area's own Undo goes by which end its cursor
+    // stood at.
+    const auto selected = std::exchange(m_selectedBefore, std::nullopt);
+    if (selected && !m_areaUndoes) {
+        const auto [from, to] = std::minmax(selected->first, selected->second);
+        const TextChange placed = placedAt(edit, old, m_window.text(), from, to, m_deletesForwards);
         keepMarks(placed);
         if (placed.removed.size() == edit.removed.size())
             edit = placed;
@@ -551,14 +554,15 @@ void AreaWindow::areaTextChanged()
         m_cursor = std::clamp<qsizetype>(m_cursor, m_window.start(), m_window.end());
         m_anchor = std::clamp<qsizetype>(m_anchor, m_window.start(), m_window.end());
     }
+    const auto [cursor, anchor] = selected.value_or(std::pair<qsizetype, qsizetype>{0, 0});
     if (!wasWhole) {
-        m_history.record(edit);
+        m_history.record(edit, cursor, anchor);
         directAsWhole();
     } else if (m_window.windowed()) {
         // Typed past the length that the area lays out quickly: the history starts where the area's own ends.
         if (before != m_base)
             m_history.clear();
-        m_history.record(edit);
+        m_history.record(edit, cursor, anchor);
     } else if (!m_areaUndoes) {
         m_history.dropRedo();
     }
@@ -690,7 +694,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         directAsWhole();
     // The area tells its cursor after an edit before it tells the edit.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
-        m_selectedBefore = {selectionStart(), selectionEnd()};
+        m_selectedBefore = {m_cursor, m_anchor};
         const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
         m_deletesForwards = key && (key->matches(QKeySequence::Delete) || key->matches(QKeySequence::DeleteEndOfWord));
         // For this event's edit alone.

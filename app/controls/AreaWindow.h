@@ -208,7 +208,7 @@ private:
     std::optional<qsizetype> m_draggedFrom;
     // Where the last double click was, as the area would hold the whole text.
     std::optional<QPointF> m_doubleClickAt;
-    // The selection as a key or an input method came, which the edit that it makes may replace.
+    // The cursor and anchor as a key or an input method came, whose selection the edit that it makes may replace.
     std::optional<std::pair<qsizetype, qsizetype>> m_selectedBefore;
     // Whether that key deletes forwards.
     bool m_deletesForwards = false;

@@ -1250,6 +1250,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  twin.click({231, 34}, Qt::ShiftModifier);
              }},
+        // Qt's note takes back typing over a selection that ran forwards to its cursor with the cursor carried past
+        // what it puts back, and so leaves the view where it stood; a drag then goes from the same place.
+        Case{"UndoOfReturnOverASelectionMadeForwardsInALongNoteLeavesTheViewAsQtsOwn", Kind::Area, {1000, 150},
+             prose(27'000),
+             [](EditorTwin &twin) {
+                 twin.click({927, 77}, Qt::ShiftModifier);
+                 twin.wheel({304, 148}, -240);
+                 twin.key(Qt::Key_Return);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.drag({214, 39}, {604, 7});
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
