@@ -292,11 +292,13 @@ void LineWindow::takeBack(bool undoes)
     m_seenText = applied(m_seenText, change);
     const int cursor = int(undoes ? step->cursor : change.at + change.inserted.size());
     const int anchor = int(undoes ? step->anchor : cursor);
+    // The field's own tells a selection that it brings back only where it held one before, which it then took away.
+    const bool heldSelection = !m_field->property("selectedText").toString().isEmpty();
     m_moving = true;
     m_field->setProperty("text", m_seenText);
     QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, anchor), Q_ARG(int, cursor));
     m_moving = false;
-    m_untold = anchor != cursor;
+    m_untold = anchor != cursor && !heldSelection;
     show();
     QMetaObject::invokeMethod(m_field, "textEdited");
 }

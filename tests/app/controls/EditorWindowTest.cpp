@@ -1261,6 +1261,22 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.drag({214, 39}, {604, 7});
              }},
+        // Qt's field tells a selection that its Undo brings back where it held one before, and Right then ends it. A
+        // paste this long the layer takes back itself.
+        Case{"RightAfterAnUndoFromASelectionOfALongFieldEndsTheSelectionItBroughtBack", Kind::Line, field,
+             oneLine(45'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.type("ab");
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.click({100, 20});
+                 twin.key(Qt::Key_End, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Right);
+                 twin.type("q");
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
