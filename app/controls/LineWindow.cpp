@@ -306,8 +306,10 @@ void LineWindow::takeBack(bool undoes)
 /// The field tells its selection each time it says that its selected text changed.
 void LineWindow::fieldToldSelection()
 {
-    if (!m_moving)
-        m_untold = false;
+    if (m_moving)
+        return;
+    m_untold = false;
+    m_toldWhileTakingBack = m_takesBack;
 }
 
 /// The field scrolls at each move of its cursor, so that a double click scrolls to the word's start on its way to the
@@ -323,7 +325,9 @@ void LineWindow::inputMoved()
 /// the field tells its cursor, the selection's start and then its end, and between them seems to hold one untold.
 void LineWindow::tellSelection()
 {
-    if (!m_takesBack)
+    // A selection that the field tells it tells by its start and then its end, and between them seems to hold one
+    // untold.
+    if (!m_takesBack || m_toldWhileTakingBack)
         return;
     const QString selected = m_field->property("selectedText").toString();
     const int told = intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart");
@@ -672,6 +676,7 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<const QKeyEvent *>(event);
         // For this key's change alone.
         m_takesBack = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+        m_toldWhileTakingBack = false;
         if (m_takesBack)
             QMetaObject::invokeMethod(
                 this,

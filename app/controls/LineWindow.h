@@ -162,6 +162,8 @@ private:
     bool m_untold = false;
     // While the field takes a key's Undo or Redo, after which it can hold a selection that it does not tell.
     bool m_takesBack = false;
+    // Whether the field told a selection as it took the key's Undo or Redo.
+    bool m_toldWhileTakingBack = false;
     // Until the release of the left button is pulled.
     bool m_offersSelection = false;
     // The field's text and selection as last seen, and its changes, each with the selection before it, as long as the

@@ -1277,6 +1277,22 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Right);
                  twin.type("q");
              }},
+        // The field's Undo tells the selection that it brings back by its start and then its end; in between it seems
+        // to hold one untold, which must not keep Right from ending it, nor the letter typed then from replacing it.
+        Case{"RightAfterAnUndoOfADeletedSelectionInAFieldMadeShortEndsTheSelection", Kind::Line, field,
+             oneLine(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("szn");
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_Left);
+                 twin.click({194, 35}, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Delete);
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Right);
+                 twin.type("q");
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
