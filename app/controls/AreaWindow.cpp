@@ -480,7 +480,8 @@ bool AreaWindow::takeBack(bool undoes)
             if (m_cursor > taken.at + taken.removed.size()) {
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
             } else if (m_cursor > taken.at || carriedFromPlace) {
-                m_passing = taken.at + (carriesOn || carriedFromPlace ? taken.inserted.size() : 0);
+                // A Redo takes a cursor in what it takes away to the change's place, and what it puts in carries it on.
+                m_passing = taken.at + (carriesOn || carriedFromPlace || !undoes ? taken.inserted.size() : 0);
             } else if (m_anchor > taken.at) {
                 // The change moves the end of a selection that ran on into it, which the area tells as it brings its
                 // cursor into view.

@@ -1293,6 +1293,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Right);
                  twin.type("q");
              }},
+        // A Redo takes the cursor from the end of what it takes away to the change's place, and the line end that it
+        // puts in carries it on: Qt's note shows only where the cursor ends.
+        Case{"RedoOfReturnOverASelectionMadeForwardsInALongNoteShowsWhereTheCursorEnds", Kind::Area, {480, 75},
+             prose(49'000),
+             [](EditorTwin &twin) {
+                 twin.drag({38, 53}, {278, 94});
+                 twin.key(Qt::Key_Return);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 typeAt(twin, {412, 40}, "q");
+             }},
         Case{"ADragFromAThirdClickInALongFieldSelectsFromItsStart", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home);
