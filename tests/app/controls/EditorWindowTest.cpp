@@ -141,6 +141,17 @@ std::function<void(EditorTwin &)> typeOverDoubleClicked(QPoint at)
     };
 }
 
+/// A double click near the end of a long note, then all of the note pasted at its end, which moves the window.
+void doubleClickAndMoveTheWindow(EditorTwin &twin)
+{
+    twin.key(Qt::Key_End, Qt::ControlModifier);
+    twin.doubleClick({124, 16});
+    twin.key(Qt::Key_A, Qt::ControlModifier);
+    twin.key(Qt::Key_C, Qt::ControlModifier);
+    twin.key(Qt::Key_End, Qt::ControlModifier);
+    twin.key(Qt::Key_V, Qt::ControlModifier);
+}
+
 QString longParagraph()
 {
     return "a\n" + oneLine(30'000) + "\nb";
@@ -1208,12 +1219,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ADragMostlyDownFromAPressNearAnEarlierDoubleClickInALongNoteSelectsNothing", Kind::Area, {480, 80},
              prose(31'000),
              [](EditorTwin &twin) {
-                 twin.key(Qt::Key_End, Qt::ControlModifier);
-                 twin.doubleClick({124, 16});
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.key(Qt::Key_C, Qt::ControlModifier);
-                 twin.key(Qt::Key_End, Qt::ControlModifier);
-                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 doubleClickAndMoveTheWindow(twin);
                  twin.drag({118, 14}, {125, 90});
              }},
         // The window has moved since the double click, so the press is no third click to Qt's note, where it lands
@@ -1221,12 +1227,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AShiftClickNearAnEarlierDoubleClickInALongNoteSelectsFromTheCursor", Kind::Area, {480, 80},
              prose(31'000),
              [](EditorTwin &twin) {
-                 twin.key(Qt::Key_End, Qt::ControlModifier);
-                 twin.doubleClick({124, 16});
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.key(Qt::Key_C, Qt::ControlModifier);
-                 twin.key(Qt::Key_End, Qt::ControlModifier);
-                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 doubleClickAndMoveTheWindow(twin);
                  twin.drag({300, 40}, {60, 14});
                  twin.click({120, 18}, Qt::ShiftModifier);
              }},
