@@ -172,13 +172,16 @@ void AreaWindow::setContentY(double contentY)
     m_flickable->setProperty("contentY", std::clamp(contentY, 0.0, bottom));
 }
 
-/// A place of the text moves with a change as the area's cursors move: one at the change goes on past what it puts in,
-/// and one inside what it takes away goes to where it was.
-static qsizetype keptThrough(const TextChange &change, qsizetype place)
+/// A place of the text moves with a change as the area's cursors move: one inside what it takes away goes to where it
+/// was, and one at the change goes on past what it puts in, unless the change stays behind it, as an Undo puts back
+/// what a key took away forwards.
+static qsizetype keptThrough(const TextChange &change, qsizetype place, bool staysBehind = false)
 {
     if (place < change.at)
         return place;
     const qsizetype end = change.at + change.removed.size();
+    if (place <= end && staysBehind)
+        return change.at;
     return (place < end ? change.at : place - change.removed.size()) + change.inserted.size();
 }
 
@@ -490,12 +493,13 @@ bool AreaWindow::takeBack(bool undoes)
                 m_passing = m_cursor;
                 m_passingUnlessAsTall = Stood{taken.at, taken.at + taken.inserted.size(), *height};
             }
-            const qsizetype size = m_window.text().size();
-            const bool wasAll = m_cursor != m_anchor && selectionStart() == 0 && selectionEnd() == size;
+            // The area still takes the selection, as the change moved it, for the last that it had. What an Undo puts
+            // back stays ahead of a cursor at its place where the key had taken it away forwards from its cursor.
+            const bool staysBehind = undoes && step->cursor <= step->change.at;
+            const qsizetype from = keptThrough(taken, selectionStart(), staysBehind);
+            const qsizetype to = keptThrough(taken, selectionEnd(), staysBehind);
             change(taken, false);
-            // The area still takes the selection, as the change moved it, for the last that it had.
-            const bool keepsAll =
-                wasAll && keptThrough(taken, 0) == 0 && keptThrough(taken, size) == m_window.text().size();
+            const bool keepsAll = from == 0 && to == m_window.text().size() && to > 0;
             m_takenBackFromAll = keepsAll ? std::optional(std::pair(m_cursor, m_anchor)) : std::nullopt;
             return true;
         }

@@ -216,13 +216,21 @@ std::function<void(EditorTwin &)> lateThirdClick(const std::function<void(Editor
     };
 }
 
-/// Select All after an Undo from all selected, with what comes between, and typing at a click, which shows the view.
-std::function<void(EditorTwin &)> selectAllAfterAnUndoFromAll(const std::function<void(EditorTwin &)> &between)
+/// A letter typed and erased at a click.
+void typeAndEraseAtAClick(EditorTwin &twin)
 {
-    return [between](EditorTwin &twin) {
-        twin.click({100, 30});
-        twin.type("x");
-        twin.key(Qt::Key_Backspace);
+    twin.click({100, 30});
+    twin.type("x");
+    twin.key(Qt::Key_Backspace);
+}
+
+/// An edit, then Select All after an Undo from all selected, with what comes between, and typing at a click, which
+/// shows the view.
+std::function<void(EditorTwin &)> selectAllAfterAnUndoFromAll(const std::function<void(EditorTwin &)> &edit,
+                                                              const std::function<void(EditorTwin &)> &between)
+{
+    return [edit, between](EditorTwin &twin) {
+        edit(twin);
         twin.key(Qt::Key_A, Qt::ControlModifier);
         twin.key(Qt::Key_Z, Qt::ControlModifier);
         between(twin);
@@ -894,13 +902,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt's note still takes all for its last selection after an Undo from all selected, so Select All then leaves
         // the view where the Undo put it.
         Case{"SelectAllAfterAnUndoFromAllSelectedLeavesTheView", Kind::Area, note, prose(30'000),
-             selectAllAfterAnUndoFromAll([](EditorTwin &) {})},
+             selectAllAfterAnUndoFromAll(typeAndEraseAtAClick, [](EditorTwin &) {})},
+        // What the Undo of Delete puts back at the start stays ahead of the selection's start there.
+        Case{"SelectAllAfterAnUndoFromAllSelectedOfADeleteAtTheStartLeavesTheView", Kind::Area, note, prose(30'000),
+             selectAllAfterAnUndoFromAll([](EditorTwin &twin) { twin.key(Qt::Key_Delete); },
+                                         [](EditorTwin &) {})},
         // A move of the cursor after the Undo is a selection that Qt's note takes note of, even one that comes back.
         Case{"SelectAllAfterAnUndoFromAllSelectedAndAMoveThereAndBackShowsTheEnd", Kind::Area, note, prose(30'000),
-             selectAllAfterAnUndoFromAll([](EditorTwin &twin) {
-                 twin.key(Qt::Key_Right);
-                 twin.key(Qt::Key_Left);
-             })},
+             selectAllAfterAnUndoFromAll(typeAndEraseAtAClick,
+                                         [](EditorTwin &twin) {
+                                             twin.key(Qt::Key_Right);
+                                             twin.key(Qt::Key_Left);
+                                         })},
         Case{"AShiftClickFarFromASelectionAfterTheNoteTakesTheFocusGoesFromTheCursor", Kind::Area, note,
              prose(60'000),
              [](EditorTwin &twin) {
