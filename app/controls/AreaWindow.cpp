@@ -1179,6 +1179,10 @@ bool AreaWindow::press(QKeyEvent *key)
         if (aimsAnew(key) || typesAnew(key))
             m_aim.reset();
     }
+    // Given the whole text by an Undo of the long text, the area takes the selection that it was given for its last:
+    // Select All goes as after its own Undo.
+    if (holdsWhole() && key->matches(QKeySequence::SelectAll) && m_takenBackFromAll == std::pair(m_cursor, m_anchor))
+        return pressInWindow(key);
     return m_window.windowed() && !holdsWhole() && pressLong(key);
 }
 

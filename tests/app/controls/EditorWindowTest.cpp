@@ -907,6 +907,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SelectAllAfterAnUndoFromAllSelectedOfADeleteAtTheStartLeavesTheView", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll([](EditorTwin &twin) { twin.key(Qt::Key_Delete); },
                                          [](EditorTwin &) {})},
+        // An Undo that makes the note short gives the area all of it, as its own Undo would leave it.
+        Case{"SelectAllAfterAnUndoFromAllSelectedOfAPasteThatMadeTheNoteLongLeavesTheView", Kind::Area, note,
+             prose(15'000), selectAllAfterAnUndoFromAll(
+                                [](EditorTwin &twin) {
+                                    twin.click({100, 30});
+                                    paste(twin, prose(10'000));
+                                },
+                                [](EditorTwin &) {})},
         // A move of the cursor after the Undo is a selection that Qt's note takes note of, even one that comes back.
         Case{"SelectAllAfterAnUndoFromAllSelectedAndAMoveThereAndBackShowsTheEnd", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll(typeAndEraseAtAClick,
