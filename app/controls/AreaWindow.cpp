@@ -114,7 +114,8 @@ void AreaWindow::scroll()
         m_window.centreOn(m_extent.paragraphAt(m_window.text(), to, document(), areaDirectionOf(m_window.text())));
         show(view(), Showing::Kept);
     }
-    m_flickable->setProperty("contentY", to - m_outside.before);
+    // The text outside the window may have been reckoned a little taller than the area lays it out.
+    setContentY(to - m_outside.before);
 }
 
 void AreaWindow::setValue(const QString &value)
