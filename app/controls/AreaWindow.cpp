@@ -111,7 +111,7 @@ void AreaWindow::scroll()
     const double inWindow = to - m_outside.before;
     if ((inWindow < 0 && m_window.start() > 0)
         || (inWindow + height > flickableNumber("contentHeight") && !m_window.atEnd())) {
-        m_window.centreOn(m_extent.paragraphAt(m_window.text(), to, document(), areaDirectionOf(m_window.text())));
+        m_window.centreOn(m_extent.placeAt(m_window.text(), to, document(), areaDirectionOf(m_window.text())));
         show(view(), Showing::Kept);
     }
     // The text outside the window may have been reckoned a little taller than the area lays it out.

@@ -131,8 +131,7 @@ TextExtent::Outside TextExtent::outside(QStringView text, qsizetype start, qsize
     return outside;
 }
 
-qsizetype TextExtent::paragraphAt(QStringView text, double height, const QTextDocument &like,
-                                  Qt::LayoutDirection direction)
+qsizetype TextExtent::placeAt(QStringView text, double height, const QTextDocument &like, Qt::LayoutDirection direction)
 {
     follow(like, direction);
     m_spent.start();
@@ -140,8 +139,11 @@ qsizetype TextExtent::paragraphAt(QStringView text, double height, const QTextDo
     qsizetype found = 0;
     double top = 0;
     forEachParagraph(text, [&](qsizetype place, QStringView paragraph) {
+        const double paragraphHeight = heightOf(paragraph, isPending);
         found = place;
-        top += heightOf(paragraph, isPending);
+        if (top + paragraphHeight > height && paragraph.size() > longestMeasured && paragraphHeight > 0)
+            found += qsizetype(std::clamp((height - top) / paragraphHeight, 0.0, 1.0) * double(paragraph.size()));
+        top += paragraphHeight;
         return top <= height;
     });
     return found;

@@ -32,8 +32,9 @@ public:
                     Qt::LayoutDirection direction);
     /// Keeps the heights of the paragraphs that a document has laid out already in the last direction measured.
     void keep(const QTextDocument &laidOut);
-    /// Where the paragraph starts that stands at a height of the text, counted from the top of its first paragraph.
-    qsizetype paragraphAt(QStringView text, double height, const QTextDocument &like, Qt::LayoutDirection direction);
+    /// Where the paragraph starts that stands at a height of the text, counted from the top of its first paragraph; in
+    /// one too long to measure, which is reckoned from its length, as far into it as the height goes.
+    qsizetype placeAt(QStringView text, double height, const QTextDocument &like, Qt::LayoutDirection direction);
 
     /// Paragraphs longer than this are reckoned, since one word of such a length takes long to lay out.
     static constexpr qsizetype longestMeasured = 20'000;

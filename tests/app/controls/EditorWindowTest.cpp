@@ -1407,6 +1407,19 @@ TEST(EditorWindow, ARedoThatEmptiesALongFieldMovesItsWindowOnce)
     EXPECT_EQ(twin.ours().text, "q");
 }
 
+/// A press at the foot of the scroll bar takes the view to the end, even within one paragraph too long for the
+/// window, which then breaks its lines a little otherwise than Qt's note breaks the whole paragraph.
+TEST(EditorWindow, APressAtTheFootOfTheScrollBarShowsTheEndOfALongParagraph)
+{
+    EditorTwin twin(Kind::Area, note);
+    const QString text = longParagraph();
+    twin.setText(text);
+    twin.click({note.width() - 2, note.height() - 4});
+    typeAt(twin, {100, 30}, "q");
+    EXPECT_GT(twin.reference().cursor, text.size() - 500);
+    EXPECT_LT(std::abs(twin.ours().cursor - twin.reference().cursor), 160);
+}
+
 /// A paragraph too long to measure for the scroll bar is reckoned once, and not measured again and again.
 TEST(EditorWindow, AWordTooLongToMeasureLeavesTheEditorIdle)
 {

@@ -67,7 +67,7 @@ TEST(TextExtentTest, MeasuresWhatStandsOutsideAWindowAsTheWholeDocumentLaysItOut
     EXPECT_DOUBLE_EQ(outside.before, topOf(whole, 100) - topOf(whole, 0));
     EXPECT_DOUBLE_EQ(outside.after, whole.documentLayout()->documentSize().height() - 2 * whole.documentMargin()
                                         - (topOf(whole, 151) - topOf(whole, 0)));
-    EXPECT_EQ(extent.paragraphAt(text, topOf(whole, 200) - topOf(whole, 0) + 1, window, Qt::LeftToRight),
+    EXPECT_EQ(extent.placeAt(text, topOf(whole, 200) - topOf(whole, 0) + 1, window, Qt::LeftToRight),
               whole.findBlockByNumber(200).position());
 }
 
