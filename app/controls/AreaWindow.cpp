@@ -476,10 +476,10 @@ bool AreaWindow::takeBack(bool undoes)
         if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
             const TextChange taken = undoes ? reversed(step->change) : step->change;
             // Where the change carries the cursor is shown first; what the cursor stood in takes it to the change's
-            // start. What the Undo puts back there carries it on past, where that was a selection that ran to its
-            // cursor, as the area takes its own selection away so that its Undo moves the cursor past it; so does a
-            // Redo, from the change's place, as typing or a paste carried it.
-            const bool carriesOn = undoes && step->cursor > step->anchor;
+            // start. What the Undo puts back there carries it on past, where the key took it away backwards to its
+            // cursor, as over a selection that ran to its cursor or with Backspace, since the area's own Undo then
+            // moves a cursor there past it; so does a Redo, from the change's place, as typing or a paste carried it.
+            const bool carriesOn = undoes && step->cursor > step->change.at;
             const bool carriedFromPlace = m_cursor == taken.at && (carriesOn || !undoes);
             if (m_cursor > taken.at + taken.removed.size()) {
                 m_passing = m_cursor - taken.removed.size() + taken.inserted.size();
@@ -496,7 +496,7 @@ bool AreaWindow::takeBack(bool undoes)
             }
             // The area still takes the selection, as the change moved it, for the last that it had. What an Undo puts
             // back stays ahead of a cursor at its place where the key had taken it away forwards from its cursor.
-            const bool staysBehind = undoes && step->cursor <= step->change.at;
+            const bool staysBehind = undoes && !carriesOn;
             const qsizetype from = keptThrough(taken, selectionStart(), staysBehind);
             const qsizetype to = keptThrough(taken, selectionEnd(), staysBehind);
             change(taken, false);

@@ -901,6 +901,17 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         // Qt's note still takes all for its last selection after an Undo from all selected, so Select All then leaves
         // the view where the Undo put it.
+        // Qt's note puts back what Backspace took with a cursor at its place carried past it, and shows only there.
+        Case{"UndoOfBackspaceAfterScrollingAwayShowsOnlyWhereTheCursorEnds", Kind::Area, note,
+             QString("\n").repeated(30) + prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Down);
+                 twin.key(Qt::Key_Down);
+                 twin.key(Qt::Key_Backspace);
+                 twin.wheel({200, 30}, -240);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {100, 6}, "q");
+             }},
         Case{"SelectAllAfterAnUndoFromAllSelectedLeavesTheView", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll(typeAndEraseAtAClick, [](EditorTwin &) {})},
         // What the Undo of Delete puts back at the start stays ahead of the selection's start there.
