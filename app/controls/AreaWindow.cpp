@@ -730,6 +730,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         if (press->button() != Qt::LeftButton)
             return false;
         m_heldPress.reset();
+        // The area takes note of its selection at each press, even one that leaves it where it was.
+        m_takenBackFromAll.reset();
         if (isThirdClick(press)) {
             m_word.reset();
             if (m_window.start() != m_doubleClickStart) {

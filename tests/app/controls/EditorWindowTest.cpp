@@ -224,6 +224,21 @@ void typeAndEraseAtAClick(EditorTwin &twin)
     twin.key(Qt::Key_Backspace);
 }
 
+/// The text area of an editor, or Qt's own itself.
+QQuickItem *areaOf(QQuickItem *editor)
+{
+    auto areas = editor->findChildren<QQuickItem *>();
+    areas.prepend(editor);
+    return *std::ranges::find_if(areas, [](QQuickItem *item) { return item->inherits("QQuickTextEdit"); });
+}
+
+/// Where an editor's cursor stands in its window.
+QPoint cursorPointOf(QQuickItem *editor)
+{
+    QQuickItem *area = areaOf(editor);
+    return area->mapToScene(area->property("cursorRectangle").toRectF().center()).toPoint();
+}
+
 /// An edit, then Select All after an Undo from all selected, with what comes between, and typing at a click, which
 /// shows the view.
 std::function<void(EditorTwin &)> selectAllAfterAnUndoFromAll(const std::function<void(EditorTwin &)> &edit,
@@ -926,6 +941,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     paste(twin, prose(10'000));
                                 },
                                 [](EditorTwin &) {})},
+        // So is a click, even one on the cursor.
+        Case{"SelectAllAfterAnUndoFromAllSelectedAndAClickOnTheCursorShowsTheEnd", Kind::Area, note, prose(30'000),
+             selectAllAfterAnUndoFromAll(typeAndEraseAtAClick,
+                                         [](EditorTwin &twin) { twin.click(cursorPointOf(twin.ourEditor())); })},
         // A move of the cursor after the Undo is a selection that Qt's note takes note of, even one that comes back.
         Case{"SelectAllAfterAnUndoFromAllSelectedAndAMoveThereAndBackShowsTheEnd", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll(typeAndEraseAtAClick,
@@ -1451,13 +1470,7 @@ TEST(EditorWindow, AWindowShowsItsCursorWhereTheWholeTextWould)
     EditorTwin twin(Kind::Area, note);
     twin.setText("\u05D0 " + prose(30'000));
     twin.key(Qt::Key_End, Qt::ControlModifier);
-    const auto cursorOf = [](QQuickItem *editor) {
-        auto areas = editor->findChildren<QQuickItem *>();
-        areas.prepend(editor);
-        const auto area =
-            std::ranges::find_if(areas, [](QQuickItem *item) { return item->inherits("QQuickTextEdit"); });
-        return (*area)->property("cursorRectangle").toRectF();
-    };
+    const auto cursorOf = [](QQuickItem *editor) { return areaOf(editor)->property("cursorRectangle").toRectF(); };
     EXPECT_EQ(cursorOf(twin.ourEditor()).x(), cursorOf(twin.referenceEditor()).x());
     EXPECT_EQ(twin.ours(), twin.reference());
 }
