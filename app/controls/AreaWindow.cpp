@@ -103,7 +103,7 @@ void AreaWindow::scroll()
     const std::optional<double> position = std::exchange(m_scrollsTo, std::nullopt);
     if (!m_flickable || !position)
         return;
-    const double to = *position * wholeHeight();
+    double to = *position * wholeHeight();
     const double height = flickableNumber("height");
     if (std::abs(to - (flickableNumber("contentY") + m_outside.before)) < 0.01)
         return;
@@ -113,6 +113,9 @@ void AreaWindow::scroll()
         || (inWindow + height > flickableNumber("contentHeight") && !m_window.atEnd())) {
         m_window.centreOn(m_extent.placeAt(m_window.text(), to, document(), areaDirectionOf(m_window.text())));
         show(view(), Showing::Kept);
+        // What stands outside the new window is reckoned otherwise than outside the old: the view goes as far into
+        // the whole as the scroll bar went.
+        to = *position * wholeHeight();
     }
     // The text outside the window may have been reckoned a little taller than the area lays it out.
     setContentY(to - m_outside.before);
