@@ -1105,9 +1105,17 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     if (!selects)
         m_anchor = m_cursor;
     noteSelection();
+    // Given a selection, the area may bring into view where its cursor stood first, as after it dropped a selection
+    // as it lost the focus; the area's own key brings only where the cursor goes into view, from where the view was.
+    const double contentY = m_flickable ? flickableNumber("contentY") : 0;
     m_moving = true;
     select(m_window.inWindow(m_anchor), to);
     m_moving = false;
+    if (m_flickable) {
+        const QRectF cursor = m_area->property("cursorRectangle").toRectF();
+        const double lowest = cursor.bottom() + areaNumber("bottomPadding") - flickableNumber("height");
+        setContentY(std::min(std::max(contentY, lowest), cursor.top() - areaNumber("topPadding")));
+    }
     emit selectionChanged();
     if (selects)
         offerSelection();

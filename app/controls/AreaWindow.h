@@ -114,6 +114,7 @@ private:
     bool isParked() const { return !holdsWhole() && !m_window.holds(m_cursor); }
     bool isReadOnly() const { return m_area->property("readOnly").toBool(); }
     int areaInt(const char *name) const { return m_area->property(name).toInt(); }
+    double areaNumber(const char *name) const { return m_area->property(name).toDouble(); }
     double flickableNumber(const char *name) const { return m_flickable->property(name).toDouble(); }
     const QTextDocument &document() const;
     /// The height of all of the text, as the flickable would hold it.

@@ -927,6 +927,16 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {100, 6}, "q");
              }},
+        // Qt's note drops its selection as it loses the focus, and its Up then brings only the cursor's line into view.
+        Case{"UpAfterSelectAllTheFocusGoingAndComingBackAndAWheelsTurnShowsOnlyTheCursorsLine", Kind::Area,
+             QSize{1000, 150}, prose(40'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.leaveAndReturn();
+                 twin.wheel({489, 130}, 360);
+                 twin.key(Qt::Key_Up);
+                 typeAt(twin, {29, 114}, "q");
+             }},
         Case{"SelectAllAfterAnUndoFromAllSelectedLeavesTheView", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll(typeAndEraseAtAClick, [](EditorTwin &) {})},
         // What the Undo of Delete puts back at the start stays ahead of the selection's start there.
