@@ -18,10 +18,20 @@
 
 namespace zavo {
 
+/// As the area finds its text's direction, or else from the input method.
+static Qt::LayoutDirection areaDirectionOf(QStringView text)
+{
+    const Qt::LayoutDirection direction = directionOf(text);
+    return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
+}
+
 AreaWindow::AreaWindow(QObject *parent)
     : QObject(parent)
 {
     connect(&m_window, &TextWindow::textChanged, this, &AreaWindow::textChanged);
+    m_window.setLineStart([this](QStringView paragraph, qsizetype place) {
+        return m_area ? m_extent.lineStartAt(paragraph, place, document(), areaDirectionOf(m_window.text())) : place;
+    });
     // The area gives the X selection only its window's part of a selection.
     connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this, [this] {
         if (!m_isOffering && m_area && m_area->hasActiveFocus() && !holdsWhole())
@@ -68,13 +78,6 @@ double AreaWindow::viewSize() const
 double AreaWindow::viewPosition() const
 {
     return m_flickable ? (flickableNumber("contentY") + m_outside.before) / wholeHeight() : 0;
-}
-
-/// As the area finds its text's direction, or else from the input method.
-static Qt::LayoutDirection areaDirectionOf(QStringView text)
-{
-    const Qt::LayoutDirection direction = directionOf(text);
-    return direction == Qt::LayoutDirectionAuto ? QGuiApplication::inputMethod()->inputDirection() : direction;
 }
 
 /// The text outside the window is laid out a while at a time, and reckoned until then.

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -147,6 +148,20 @@ qsizetype TextExtent::placeAt(QStringView text, double height, const QTextDocume
         return top <= height;
     });
     return found;
+}
+
+qsizetype TextExtent::lineStartAt(QStringView paragraph, qsizetype place, const QTextDocument &like,
+                                  Qt::LayoutDirection direction)
+{
+    if (paragraph.size() > longestMeasured)
+        return place;
+    follow(like, direction);
+    m_measure.setPlainText(paragraph.toString());
+    const QTextBlock block = m_measure.firstBlock();
+    // Asking for the block's measure lays it out.
+    m_measure.documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout()->lineForTextPosition(int(place));
+    return line.isValid() ? line.textStart() : place;
 }
 
 } // namespace zavo

@@ -35,6 +35,10 @@ public:
     /// Where the paragraph starts that stands at a height of the text, counted from the top of its first paragraph; in
     /// one too long to measure, which is reckoned from its length, as far into it as the height goes.
     qsizetype placeAt(QStringView text, double height, const QTextDocument &like, Qt::LayoutDirection direction);
+    /// Where the line that holds a place of a paragraph starts, laid out as like in a direction; the place itself in a
+    /// paragraph too long to lay out at once.
+    qsizetype lineStartAt(QStringView paragraph, qsizetype place, const QTextDocument &like,
+                          Qt::LayoutDirection direction);
 
     /// Paragraphs longer than this are reckoned, since one word of such a length takes long to lay out.
     static constexpr qsizetype longestMeasured = 20'000;

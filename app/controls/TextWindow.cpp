@@ -24,14 +24,6 @@ static qsizetype edgeAt(const QString &text, qsizetype position)
     return before > 0 ? from + before : position;
 }
 
-/// A window that starts where a line does lays out its lines as the whole text does.
-static qsizetype lineStartBefore(const QString &text, qsizetype position)
-{
-    const qsizetype from = std::max<qsizetype>(position - TextWindow::lineReach, 0);
-    const qsizetype lineEnd = QStringView(text).sliced(from, position - from).lastIndexOf(u'\n');
-    return lineEnd >= 0 ? from + lineEnd + 1 : (from == 0 ? 0 : position);
-}
-
 /// And one that ends where a line does, before its line end.
 static qsizetype lineEndAfter(const QString &text, qsizetype position)
 {
@@ -155,6 +147,23 @@ Qt::LayoutDirection directionOf(QStringView text)
     return Qt::LayoutDirectionAuto;
 }
 
+/// A window that starts where a line does lays out its lines as the whole text does.
+qsizetype TextWindow::lineStartBefore(qsizetype position) const
+{
+    const QStringView text(m_text);
+    const qsizetype from = std::max<qsizetype>(position - lineReach, 0);
+    const qsizetype lineEnd = text.sliced(from, position - from).lastIndexOf(u'\n');
+    if (lineEnd >= 0 || from == 0)
+        return lineEnd >= 0 ? from + lineEnd + 1 : 0;
+    if (!m_lineStart)
+        return position;
+    // The lines before the one that holds the place break as they do whatever follows a line past it.
+    const qsizetype paragraph = text.first(from).lastIndexOf(u'\n') + 1;
+    const qsizetype paragraphEnd = text.indexOf(u'\n', position);
+    const qsizetype to = std::min(paragraphEnd < 0 ? text.size() : paragraphEnd, position + lineReach);
+    return paragraph + m_lineStart(text.sliced(paragraph, to - paragraph), position - paragraph);
+}
+
 int TextWindow::inWindow(qsizetype place) const
 {
     return int(std::clamp<qsizetype>(place, m_start, end()) - m_start);
@@ -217,7 +226,7 @@ void TextWindow::centreOn(qsizetype place, qsizetype after)
         emit moved();
         return;
     }
-    const qsizetype first = lineStartBefore(m_text, edgeAt(m_text, place - reach));
+    const qsizetype first = lineStartBefore(edgeAt(m_text, place - reach));
     const qsizetype end = lineEndAfter(m_text, edgeAt(m_text, place + after));
     m_start = first;
     m_piece = m_text.sliced(first, end - first);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace zavo {
 
 /// One change of a text: what stood at a place, and what stands there now.
@@ -36,6 +38,9 @@ public:
     /// whole text would.
     static constexpr qsizetype lineReach = 4'000;
 
+    /// Where the line that holds a place of a paragraph starts, as the editor lays the paragraph out.
+    using LineStart = std::function<qsizetype(QStringView paragraph, qsizetype place)>;
+
     using QObject::QObject;
 
     QString text() const { return m_text; }
@@ -61,6 +66,9 @@ public:
     /// Moves the window about a place of the whole text, reaching so far after it.
     Q_INVOKABLE void centreOn(qsizetype place) { centreOn(place, reach); }
     void centreOn(qsizetype place, qsizetype after);
+    /// A window whose start cuts a paragraph starts where a line of it does, so that it lays out its lines as the whole
+    /// text would; unset, where it reaches to.
+    void setLineStart(LineStart lineStart) { m_lineStart = std::move(lineStart); }
 
 signals:
     void textChanged();
@@ -68,7 +76,9 @@ signals:
 
 private:
     void setText(const QString &text);
+    qsizetype lineStartBefore(qsizetype position) const;
 
+    LineStart m_lineStart;
     QString m_text;
     QString m_piece;
     qsizetype m_start = 0;

@@ -1055,6 +1055,13 @@ INSTANTIATE_TEST_SUITE_P(
              typeOverDoubleClicked({100, 20})},
         Case{"ADoubleClickedWordInALongNoteGoesOnPastASymbol", Kind::Area, note, joinedWords("🎉"),
              typeOverDoubleClicked({100, 20})},
+        // A window that starts within a paragraph starts where one of its lines does, or all of its lines break
+        // elsewhere: in one word, a line's width further on.
+        Case{"AClickInALongWordWhoseParagraphTheWindowCutsLandsAsInQtsOwn", Kind::Area, note,
+             prose(8'000) + "\n" + QString(18'000, u'x'), [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 typeAt(twin, {200, 80}, "q");
+             }},
         // A third click selects the paragraph, with its line end, however far it goes on past the window.
         Case{"TypingOverATripleClickNearALongParagraphsEndReplacesAllOfIt", Kind::Area, note, longParagraph(),
              tripleClickAfter(1)},
