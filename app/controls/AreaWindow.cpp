@@ -1115,9 +1115,17 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     select(m_window.inWindow(m_anchor), to);
     m_moving = false;
     if (m_flickable) {
+        // As the area's own does it: a cursor below the view is brought in only once it reaches the top padding's
+        // height into the bottom padding.
         const QRectF cursor = m_area->property("cursorRectangle").toRectF();
-        const double lowest = cursor.bottom() + areaNumber("bottomPadding") - flickableNumber("height");
-        setContentY(std::min(std::max(contentY, lowest), cursor.top() - areaNumber("topPadding")));
+        const double top = areaNumber("topPadding");
+        const double fromFoot = flickableNumber("height") - areaNumber("bottomPadding");
+        if (cursor.top() <= contentY + top)
+            setContentY(cursor.top() - top);
+        else if (cursor.bottom() >= contentY + top + fromFoot)
+            setContentY(cursor.bottom() - fromFoot);
+        else
+            setContentY(contentY);
     }
     emit selectionChanged();
     if (selects)

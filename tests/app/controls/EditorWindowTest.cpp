@@ -937,6 +937,13 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Up);
                  typeAt(twin, {29, 114}, "q");
              }},
+        // Qt's note brings a line below the view in only once its foot reaches past the bottom padding by the top's.
+        Case{"DownToALineThatReachesIntoTheBottomPaddingLeavesTheView", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.scroll(10);
+                 repeat(6, [&] { twin.key(Qt::Key_Down); });
+                 typeAt(twin, {100, 17}, "q");
+             }},
         Case{"SelectAllAfterAnUndoFromAllSelectedLeavesTheView", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll(typeAndEraseAtAClick, [](EditorTwin &) {})},
         // What the Undo of Delete puts back at the start stays ahead of the selection's start there.
