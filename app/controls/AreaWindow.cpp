@@ -144,6 +144,10 @@ void AreaWindow::componentComplete()
 {
     m_window.reset(asAreaReadsIt(m_value));
     show(View{}, Showing::Fresh);
+    // Before its first double click, Qt's note takes a press near the start of its text for a third click, and the
+    // area one near the start of its window.
+    m_doubleClickAt = m_areaDoubleClickAt = QPointF(areaNumber("leftPadding"), areaNumber("topPadding"));
+    m_doubleClickStart = 0;
     m_isReady = true;
     measure();
 }
@@ -740,8 +744,9 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_takenBackFromAll.reset();
         if (isThirdClick(press)) {
             m_word.reset();
-            if (m_window.start() != m_doubleClickStart) {
-                // The area measures from where its window stood at the double click, and would miss it.
+            if (m_window.start() != m_doubleClickStart || isParked()) {
+                // The area measures from where its window stood at the double click, and would miss it; or it would
+                // select the paragraph of its own cursor, which stands at its window's edge.
                 m_paragraph = paragraphAt(m_cursor);
                 m_tripleClicked = m_paragraph;
                 m_areaHasParagraph = false;

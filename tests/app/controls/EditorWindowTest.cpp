@@ -1069,6 +1069,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_End, Qt::ControlModifier);
                  typeAt(twin, {200, 80}, "q");
              }},
+        // Before any double click, Qt's note takes a press at the start of its text for a third click, and a later
+        // Shift+click goes on by paragraphs from there.
+        Case{"AFirstPressAtTheTextsStartSelectsItsParagraphForALaterShiftClick", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.click({13, 14});
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.click({200, 135}, Qt::ShiftModifier);
+             }},
         // A third click selects the paragraph, with its line end, however far it goes on past the window.
         Case{"TypingOverATripleClickNearALongParagraphsEndReplacesAllOfIt", Kind::Area, note, longParagraph(),
              tripleClickAfter(1)},
