@@ -1284,6 +1284,21 @@ bool AreaWindow::pressInWindow(QKeyEvent *key)
     }
     if (moveLine(key))
         return true;
+    // The area's Ctrl+Left and Ctrl+Right stop at its window's edge, in a word that goes on past it.
+    const bool wordLeft =
+        key->matches(QKeySequence::MoveToPreviousWord) || key->matches(QKeySequence::SelectPreviousWord);
+    if (wordLeft || key->matches(QKeySequence::MoveToNextWord) || key->matches(QKeySequence::SelectNextWord)) {
+        const bool forwards = wordLeft == (areaDirectionOf(text) == Qt::RightToLeft);
+        const qsizetype place = wordMoveFrom(text, m_cursor, forwards);
+        const bool selects =
+            key->matches(QKeySequence::SelectPreviousWord) || key->matches(QKeySequence::SelectNextWord);
+        if (place < m_window.start() || place > m_window.end()) {
+            setSelection(place, selects ? m_anchor : place);
+            if (selects)
+                offerSelection();
+            return true;
+        }
+    }
     if (m_window.holds(m_anchor))
         return false;
     // The selection reaches past the window.

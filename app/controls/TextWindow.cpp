@@ -128,6 +128,40 @@ qsizetype wordEndFrom(const QString &text, qsizetype place, bool forwards)
     return place;
 }
 
+qsizetype wordMoveFrom(const QString &text, qsizetype place, bool forwards)
+{
+    const auto marks = [](QChar character) { return partsWords(character) && !character.isSpace(); };
+    if (forwards) {
+        const qsizetype lineEnd = text.indexOf(u'\n', place);
+        const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
+        if (place >= end)
+            return std::min(place + 1, text.size());
+        if (marks(text[place])) {
+            while (place < end && marks(text[place]))
+                ++place;
+        } else {
+            while (place < end && !partsWords(text[place]))
+                ++place;
+        }
+        while (place < end && text[place].isSpace())
+            ++place;
+        return place;
+    }
+    const qsizetype start = place > 0 ? text.lastIndexOf(u'\n', place - 1) + 1 : 0;
+    if (place <= start)
+        return std::max<qsizetype>(place - 1, 0);
+    while (place > start && text[place - 1].isSpace())
+        --place;
+    if (place > start && marks(text[place - 1])) {
+        while (place > start && marks(text[place - 1]))
+            --place;
+    } else {
+        while (place > start && !partsWords(text[place - 1]))
+            --place;
+    }
+    return place;
+}
+
 Qt::LayoutDirection directionOf(QStringView text)
 {
     for (const QChar unit : text) {

@@ -101,6 +101,11 @@ QString asAreaReadsIt(QString text);
 /// double-clicked word: at a space or a mark that parts words. A window's edge can cut a long word.
 qsizetype wordEndFrom(const QString &text, qsizetype place, bool forwards);
 
+/// Where the note's Ctrl+Left and Ctrl+Right take a cursor, back or on by a word in its paragraph: over the spaces
+/// before it and then a run of marks that part words or of what lies between them, or on over such a run and the
+/// spaces after it. From a paragraph's edge it goes to the next paragraph's.
+qsizetype wordMoveFrom(const QString &text, qsizetype place, bool forwards);
+
 /// The direction that Qt's editors take from a text: that of its first character that has one, read a unit at a time,
 /// so that a letter outside the basic plane counts as left to right, and only up to a null. None if it has none.
 Qt::LayoutDirection directionOf(QStringView text);

@@ -1078,6 +1078,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Home, Qt::ControlModifier);
                  twin.click({200, 135}, Qt::ShiftModifier);
              }},
+        // Ctrl+Left and Ctrl+Right go by a word, however far it goes on past the window.
+        Case{"CtrlLeftInAWordLongerThanTheWindowGoesToItsStart", Kind::Area, note,
+             prose(8'000) + "\n" + QString(18'000, u'x'), [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Left, Qt::ControlModifier);
+                 twin.type("q");
+             }},
+        Case{"CtrlShiftRightInAWordLongerThanTheWindowSelectsToTheNextWord", Kind::Area, note,
+             QString(18'000, u'x') + " \n" + prose(8'000), [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.type("q");
+             }},
         // A third click selects the paragraph, with its line end, however far it goes on past the window.
         Case{"TypingOverATripleClickNearALongParagraphsEndReplacesAllOfIt", Kind::Area, note, longParagraph(),
              tripleClickAfter(1)},
