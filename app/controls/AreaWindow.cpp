@@ -394,7 +394,7 @@ void AreaWindow::noteSelection()
         m_takenBackFromAll.reset();
 }
 
-void AreaWindow::change(const TextChange &change, bool records, Aim aim)
+void AreaWindow::change(const TextChange &change, bool records, Aim aim, bool staysBehind)
 {
     if (records)
         m_history.record(change, m_cursor, m_anchor);
@@ -405,7 +405,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim)
     m_window.change(change);
     if (m_isPasting && areaDirectionOf(m_window.text()) != direction)
         m_turnedFrom = direction;
-    keepMarks(change);
+    keepMarks(change, staysBehind);
     m_cursor = m_anchor = change.at + change.inserted.size();
     if (aim == Aim::Anew)
         m_aim.reset();
@@ -509,7 +509,7 @@ bool AreaWindow::takeBack(bool undoes)
             const bool staysBehind = undoes && !carriesOn;
             const qsizetype from = keptThrough(taken, selectionStart(), staysBehind);
             const qsizetype to = keptThrough(taken, selectionEnd(), staysBehind);
-            change(taken, false);
+            change(taken, false, Aim::Anew, staysBehind);
             const bool keepsAll = from == 0 && to == m_window.text().size() && to > 0;
             m_takenBackFromAll = keepsAll ? std::optional(std::pair(m_cursor, m_anchor)) : std::nullopt;
             return true;
@@ -1023,13 +1023,14 @@ void AreaWindow::extendByParagraphs(QPointF point)
         selectFromPress(last, first);
 }
 
-/// The double-clicked word's and the triple-clicked paragraph's places move with the text as the area's cursors move.
-void AreaWindow::keepMarks(const TextChange &change)
+/// The double-clicked word's and the triple-clicked paragraph's places move with the text as the area's cursors move,
+/// which an Undo moves as it moves the selection that the area keeps.
+void AreaWindow::keepMarks(const TextChange &change, bool staysBehind)
 {
     for (auto *mark : {&m_word, &m_tripleClicked}) {
         if (!*mark)
             continue;
-        *mark = {keptThrough(change, (*mark)->first), keptThrough(change, (*mark)->second)};
+        *mark = {keptThrough(change, (*mark)->first, staysBehind), keptThrough(change, (*mark)->second, staysBehind)};
         if ((*mark)->first == (*mark)->second)
             mark->reset();
     }

@@ -125,7 +125,7 @@ private:
     double lineTop(int position) const;
     void takeAreaSelection();
     bool moveLine(const QKeyEvent *key);
-    void keepMarks(const TextChange &change);
+    void keepMarks(const TextChange &change, bool staysBehind = false);
     void selectWholeWord();
     void putsBack(const QKeyEvent *key);
     bool isThirdClick(const QMouseEvent *press) const;
@@ -154,7 +154,7 @@ private:
     void setSelection(qsizetype cursor, qsizetype anchor);
     void keepAim();
     void noteSelection();
-    void change(const TextChange &change, bool records, Aim aim = Aim::Anew);
+    void change(const TextChange &change, bool records, Aim aim = Aim::Anew, bool staysBehind = false);
     void replaceSelection(const QString &text, Aim aim = Aim::Anew);
     bool takeBack(bool undoes);
     void offerSelection();

@@ -1078,6 +1078,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Home, Qt::ControlModifier);
                  twin.click({200, 135}, Qt::ShiftModifier);
              }},
+        // What an Undo puts back at the end of a double-clicked word, where a key took it away forwards, stays after
+        // the word, as Qt's note keeps its cursors there.
+        Case{"AShiftClickAfterAnUndoAtTheEndOfADoubleClickedWordGoesFromTheWordAsItStood", Kind::Area, note,
+             prose(30'000) + "\nfinch", [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Left, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Return);
+                 twin.doubleClick({20, 108});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.click({100, 30}, Qt::ShiftModifier);
+             }},
         // Ctrl+Left and Ctrl+Right go by a word, however far it goes on past the window.
         Case{"CtrlLeftInAWordLongerThanTheWindowGoesToItsStart", Kind::Area, note,
              prose(8'000) + "\n" + QString(18'000, u'x'), [](EditorTwin &twin) {
