@@ -728,9 +728,13 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         // reaches past the window is not all its own.
         if (std::exchange(m_pressEndsSelection, false) && m_cursor != m_anchor) {
             if (m_window.holds(m_cursor)) {
-                // The area would bring its cursor into view; the view stays, as the cursor does.
+                // The area would bring its cursor into view; the view stays, as the cursor does. Given its selection,
+                // the area aims Up and Down from wherever its cursor stands next, where its own would aim as before.
                 const double contentY = m_flickable ? flickableNumber("contentY") : 0;
+                keepAim();
                 selectFromPress(m_cursor, m_cursor);
+                m_areaLosesAim = m_aim.has_value();
+                m_areaAimsLate = true;
                 setContentY(contentY);
             } else {
                 m_anchor = m_cursor;

@@ -1089,6 +1089,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.click({100, 30}, Qt::ShiftModifier);
              }},
+        // The first press after the note takes the focus ends its selection, and Up and Down then aim as before.
+        Case{"ShiftDownAfterAShiftClickThatEndsADoubleClickedWordAndBackspaceAimsAsQtsOwn", Kind::Area, note,
+             prose(8'000), [](EditorTwin &twin) {
+                 twin.doubleClick({55, 125});
+                 twin.click({13, 6}, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Backspace);
+                 twin.key(Qt::Key_Down, Qt::ShiftModifier);
+             }},
         // Ctrl+Left and Ctrl+Right go by a word, however far it goes on past the window.
         Case{"CtrlLeftInAWordLongerThanTheWindowGoesToItsStart", Kind::Area, note,
              prose(8'000) + "\n" + QString(18'000, u'x'), [](EditorTwin &twin) {
