@@ -24,7 +24,7 @@ static qsizetype edgeAt(const QString &text, qsizetype position)
     return before > 0 ? from + before : position;
 }
 
-/// And one that ends where a line does, before its line end.
+/// A window that ends where a line does, before its line end, ends its last line as the whole text does.
 static qsizetype lineEndAfter(const QString &text, qsizetype position)
 {
     const qsizetype to = std::min<qsizetype>(position + TextWindow::lineReach, text.size());
