@@ -562,8 +562,12 @@ void AreaWindow::areaTextChanged()
         keepMarks(placed);
         if (placed.removed.size() == edit.removed.size())
             edit = placed;
+        if (!edit.removed.isEmpty())
+            m_areaRemoved = Removal{edit.at, edit.removed, selected->first <= edit.at};
     } else {
-        keepMarks(edit);
+        const bool putsBack = m_areaUndoes && m_areaRemoved && m_areaRemoved->staysBehind
+                              && QStringView(m_window.text()).mid(m_areaRemoved->at).startsWith(m_areaRemoved->removed);
+        keepMarks(edit, putsBack);
     }
     // The area edits where its cursor is, which it may tell only after its text: the cursor must not seem parked.
     if (!wasParked) {

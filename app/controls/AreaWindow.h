@@ -248,6 +248,15 @@ private:
     bool m_isPasting = false;
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
+    // What the area's own last key that took text away took, where, and whether the area's own Undo puts it back
+    // ahead of the cursors there, as it does where the key took it away forwards from its cursor.
+    struct Removal
+    {
+        qsizetype at;
+        QString removed;
+        bool staysBehind;
+    };
+    std::optional<Removal> m_areaRemoved;
     // Where an Undo or Redo left the cursor and anchor from all of the text selected.
     std::optional<std::pair<qsizetype, qsizetype>> m_takenBackFromAll;
     // Where an Undo or Redo carries the cursor on its way, for the view to pass.

@@ -1089,6 +1089,22 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.click({100, 30}, Qt::ShiftModifier);
              }},
+        // What the note's own Undo puts back where typing took a selection away from its cursor stays after a
+        // double-clicked word there, which a Shift+click goes from once a paste has made the note long.
+        Case{"AShiftClickAfterAPasteGoesFromADoubleClickedWordAsTheShortNotesOwnUndoLeftIt", Kind::Area, note,
+             prose(8'000), [](EditorTwin &twin) {
+                 for (int right = 0; right < 15; ++right)
+                     twin.key(Qt::Key_Right);
+                 for (int left = 0; left < 3; ++left)
+                     twin.key(Qt::Key_Left, Qt::ShiftModifier);
+                 twin.type("nj ");
+                 twin.doubleClick({70, 19});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 paste(twin, prose(16'000));
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.click({20, 19}, Qt::ShiftModifier);
+             }},
         // The first press after the note takes the focus ends its selection, and Up and Down then aim as before.
         Case{"ShiftDownAfterAShiftClickThatEndsADoubleClickedWordAndBackspaceAimsAsQtsOwn", Kind::Area, note,
              prose(8'000), [](EditorTwin &twin) {
