@@ -687,6 +687,10 @@ void AreaWindow::followView()
         // would run out of the window before it comes to rest, slowing as the flickable slows it, with a little to
         // spare. The window moves once the view rests.
         const double velocity = flickableNumber("verticalVelocity");
+        // Its first step may come so soon after the flick starts that the velocity measured from it exceeds what any
+        // flick runs at: the flick is told by its next.
+        if (std::abs(velocity) > flickableNumber("maximumFlickVelocity"))
+            return;
         const double rest =
             contentY + std::copysign(velocity * velocity / (2 * flickableNumber("flickDeceleration")), velocity);
         const double spare = height / 16;
