@@ -332,10 +332,10 @@ static bool types(const QKeyEvent *key)
 }
 
 /// Typing aims Up and Down anew from where it leaves the cursor, as the area's own cursor aims, even where the cursor
-/// stays, as over a selection of the letter before it.
+/// stays, as over a selection of the letter before it, or Return over a line end.
 bool AreaWindow::typesAnew(const QKeyEvent *key) const
 {
-    return types(key) && !isReadOnly();
+    return (types(key) || breaksLine(key)) && !isReadOnly();
 }
 
 /// The area lays out its lines in the direction of its text's first letter that has one, which for a window must be

@@ -1105,6 +1105,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Home, Qt::ControlModifier);
                  twin.click({20, 19}, Qt::ShiftModifier);
              }},
+        // Return over a line end puts back the same text, and Up and Down still aim anew from where it leaves the
+        // cursor.
+        Case{"DownAfterReturnOverALineEndAimsFromTheLinesStart", Kind::Area, note, "ab\n\n" + prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Down, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Return);
+                 twin.key(Qt::Key_Down);
+             }},
         // The first press after the note takes the focus ends its selection, and Up and Down then aim as before.
         Case{"ShiftDownAfterAShiftClickThatEndsADoubleClickedWordAndBackspaceAimsAsQtsOwn", Kind::Area, note,
              prose(8'000), [](EditorTwin &twin) {
