@@ -592,7 +592,7 @@ bool LineWindow::isThirdClick(const QMouseEvent *press) const
 {
     return press->button() == Qt::LeftButton && m_input->property("selectByMouse").toBool() && m_doubleClick.isValid()
            && m_doubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
-           && (press->position() - m_doubleClickAt).manhattanLength()
+           && (press->scenePosition() - m_doubleClickAt).manhattanLength()
                   < QGuiApplication::styleHints()->startDragDistance();
 }
 
@@ -632,7 +632,7 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonDblClick:
             letPressGo();
             m_doubleClick.start();
-            m_doubleClickAt = mouse->position();
+            m_doubleClickAt = mouse->scenePosition();
             m_isPressed = true;
             m_field->forceActiveFocus(Qt::MouseFocusReason);
             break;

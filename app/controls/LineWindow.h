@@ -155,6 +155,7 @@ private:
     // Where the input's cursor went on the way, in the window, as the event that it was handed moved it.
     QList<int> m_passedBy;
     QElapsedTimer m_doubleClick;
+    // In the scene, where the field's own stands still: the input moves under the field as the line scrolls.
     QPointF m_doubleClickAt;
     // Until the press that selects all is pulled.
     bool m_selectsAll = false;
