@@ -857,9 +857,13 @@ void LineWindow::deleteToWord(bool backwards)
         m_joinsDelete = true;
         return;
     }
+    // The field's own scrolls once, for where the cursor ends, not for where its remove leaves it on the way.
     const int from = std::min(anchor, reached);
+    m_moving = true;
     QMetaObject::invokeMethod(m_field, "remove", Q_ARG(int, from), Q_ARG(int, std::max(anchor, reached)));
     QMetaObject::invokeMethod(m_field, "select", Q_ARG(int, from), Q_ARG(int, from));
+    m_moving = false;
+    show();
     QMetaObject::invokeMethod(m_field, "textEdited");
 }
 

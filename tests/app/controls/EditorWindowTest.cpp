@@ -502,6 +502,14 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_A, Qt::ControlModifier);
                  twin.key(Qt::Key_Backspace, Qt::ControlModifier);
              }},
+        // What is left is narrower than the field had scrolled, which keeps the view at its end, away from the cursor.
+        Case{"AClickAfterDeletingAWordOverAllOfALongFieldLandsWhereTheViewWasLeft", Kind::Line, field,
+             oneLine(25'000) + " " + QString(2'500, u'w'),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.click({282, 20});
+             }},
         Case{"UndoAfterDeletingAWordInALongFieldEndsAsQtsOwn", Kind::Line, field, oneLine(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End);
