@@ -1101,10 +1101,8 @@ INSTANTIATE_TEST_SUITE_P(
         // double-clicked word there, which a Shift+click goes from once a paste has made the note long.
         Case{"AShiftClickAfterAPasteGoesFromADoubleClickedWordAsTheShortNotesOwnUndoLeftIt", Kind::Area, note,
              prose(8'000), [](EditorTwin &twin) {
-                 for (int right = 0; right < 15; ++right)
-                     twin.key(Qt::Key_Right);
-                 for (int left = 0; left < 3; ++left)
-                     twin.key(Qt::Key_Left, Qt::ShiftModifier);
+                 repeat(15, [&] { twin.key(Qt::Key_Right); });
+                 repeat(3, [&] { twin.key(Qt::Key_Left, Qt::ShiftModifier); });
                  twin.type("nj ");
                  twin.doubleClick({70, 19});
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
