@@ -42,6 +42,22 @@ std::optional<double> widthChange(const QString &text, const TextChange &change,
     return widthOf(before + change.inserted + after, font) - widthOf(before + change.removed + after, font);
 }
 
+/// How wide a long stretch of a line stands, reckoned from its start, which is near enough where it decides between
+/// lengths so far apart.
+double reckonedWidth(QStringView text, const QFont &font)
+{
+    const qsizetype sampled = std::min(text.size(), TextWindow::lineReach);
+    return sampled == 0 ? 0.0 : widthOf(text.first(sampled).toString(), font) * double(text.size()) / double(sampled);
+}
+
+/// How much narrower a change makes a line: measured where it can be, otherwise reckoned.
+double narrowing(const QString &text, const TextChange &change, const QFont &font)
+{
+    if (const auto width = widthChange(text, change, font))
+        return -*width;
+    return reckonedWidth(change.removed, font) - reckonedWidth(change.inserted, font);
+}
+
 /// The field's own keys: it accepts, and it passes the focus on.
 bool isFieldsOwn(const QKeyEvent *key)
 {
@@ -354,22 +370,35 @@ void LineWindow::show(bool edited)
     const int anchor = std::min(anchorOf(m_field), int(text.size()));
     const bool changes = text != m_window.text();
     const TextChange change = changes ? changeBetween(m_window.text(), text) : TextChange{text.size(), {}, {}};
+    const QFont font = m_input->property("font").value<QFont>();
     // A change wholly before the window leaves what the window holds as it stood, only further along the line.
     std::optional<Shift> shift;
     if (changes && change.at < m_window.start() && change.at + change.removed.size() <= m_window.start()
         && directionOf(m_window.text()) == directionOf(text)) {
-        if (const auto width = widthChange(m_window.text(), change, m_input->property("font").value<QFont>()))
+        if (const auto width = widthChange(m_window.text(), change, font))
             shift = Shift{change.inserted.size() - change.removed.size(), *width};
     }
-    const bool holds = !changes || m_window.change(change);
-    const bool moves = !holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start());
     // The input's own Delete can turn the line about before the window hears of it.
     const bool turns = (directionOf(text) == Qt::RightToLeft) != m_rightToLeft;
+    // A change that leaves the line no wider than the field's scroll was along it leaves the view at the line's end,
+    // by the field's rule, wherever the cursor went.
+    const double narrower = changes && !turns ? narrowing(m_window.text(), change, font) : 0;
+    const double toViewsEnd = lineWidth() - m_scroll;
+    // What follows the window is reckoned only where the change narrows the line by more than the rest of the window.
+    const bool leavesEnd =
+        narrower > 0 && narrower >= toViewsEnd
+        && narrower >= toViewsEnd + reckonedWidth(QStringView(m_window.text()).sliced(m_window.end()), font);
+    const bool holds = !changes || m_window.change(change);
+    const bool staysParked = m_parked == cursor && !changes && !turns;
+    if (!staysParked)
+        m_parked.reset();
+    const bool moves =
+        !staysParked && (!holds || !m_window.holds(cursor) || m_window.isNearEdge(cursor - m_window.start()));
     m_moving = true;
     if ((changes || turns) && (holds || !moves))
         showPiece();
     if (moves)
-        move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at);
+        move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at, leavesEnd);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
@@ -426,7 +455,7 @@ double LineWindow::along(int place) const
 /// by the text between the two, in whichever window holds it, as long as the input measures that text as it stood
 /// when the scroll was taken, which it does up to kept; a window that jumps leaves the cursor out of the view on the
 /// side it went.
-void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qsizetype after)
+void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qsizetype after, bool leavesEnd)
 {
     // The field keeps its scroll from where the line starts, so that the window's text goes on past it by as much as
     // the change before it widened the line.
@@ -440,6 +469,15 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qs
     const double scrollBefore = m_scroll;
     const int startBefore = int(m_window.start() + places);
     const int endBefore = int(m_window.end() + places);
+    // The window shows the line's end, where the view stays, and the cursor out of sight before it until a key moves
+    // it from there; the field's rule for a line that reads right to left brings the cursor into view all the same.
+    if (leavesEnd && !m_rightToLeft && cursor + TextWindow::reach < fieldText().size()) {
+        m_window.centreOn(fieldText().size());
+        if (!m_window.holds(cursor)) {
+            park(cursor);
+            return;
+        }
+    }
     m_window.centreOn(cursor);
     const int start = m_window.start();
     const bool measures = wasGood || startBefore <= kept;
@@ -469,7 +507,49 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qs
             after >= 0 && !m_rightToLeft && m_window.atEnd() && kept < startBefore
             && (after * 8 < startBefore - kept
                 || (m_window.holds(kept) && scrollBefore >= lineWidth() - along(m_window.inWindow(kept))));
-        m_scroll = leftPastEnd ? lineWidth() : onwards ? at - viewWidth() : m_rightToLeft ? at : at + 0.001;
+        m_scroll = leftPastEnd || leavesEnd ? lineWidth()
+                   : onwards                ? at - viewWidth()
+                   : m_rightToLeft          ? at
+                                            : at + 0.001;
+    }
+}
+
+/// The window about a place, with the view past it on the side where the line ends, which the field's rule then
+/// brings back to the cursor, or to the line's end for a cursor before the window.
+void LineWindow::holdPast(qsizetype place, int cursor)
+{
+    m_window.centreOn(place);
+    showPiece();
+    m_scroll = lineWidth();
+    m_moving = true;
+    QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchorOf(m_field))), Q_ARG(int, toInput(cursor)));
+    m_moving = false;
+}
+
+/// The window shows the line's end, and the cursor stays before it.
+void LineWindow::park(int cursor)
+{
+    holdPast(fieldText().size(), cursor);
+    m_parked = cursor;
+}
+
+/// The input moves by its own cursor, which must first be in its window: a cursor left before it takes the window
+/// there, with the view still past it, so that the field's rule brings it to the view's edge as the key moves it. A
+/// key that moves nothing leaves the view where it was, as it leaves the field's own.
+void LineWindow::inputTakes(const std::function<void()> &action)
+{
+    if (!m_parked) {
+        action();
+        return;
+    }
+    const int cursor = *std::exchange(m_parked, std::nullopt);
+    const int anchor = anchorOf(m_field);
+    const QString text = fieldText();
+    holdPast(cursor, cursor);
+    action();
+    if (intOf(m_field, "cursorPosition") == cursor && anchorOf(m_field) == anchor && fieldText() == text) {
+        park(cursor);
+        scrollToCursor();
     }
 }
 
@@ -482,7 +562,16 @@ double LineWindow::viewWidth() const
 /// Scrolls the input's line about the cursor as the field would scroll the whole line.
 void LineWindow::scrollToCursor()
 {
-    scrollTo(m_window.inWindow(intOf(m_field, "cursorPosition")));
+    const int cursor = intOf(m_field, "cursorPosition");
+    if (m_parked != cursor)
+        m_parked.reset();
+    if (m_parked) {
+        // The field's rule for a cursor before the view, which stands past the line's end.
+        m_scrolledFor = {cursor, lineWidth()};
+        m_scroll = m_shift = std::max(lineWidth() - viewWidth(), 0.0);
+    } else {
+        scrollTo(m_window.inWindow(cursor));
+    }
     // Told each time, since a moved window changes the scroll without telling it.
     emit scrollChanged();
 }
@@ -922,9 +1011,11 @@ bool LineWindow::press(QKeyEvent *key)
                 QCoreApplication::sendEvent(m_field, &erase);
         } else if (cuts) {
             // With nothing selected the field's Cut deletes the next character, as Delete does.
-            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-            QCoreApplication::sendEvent(m_input, &erase);
-            pull();
+            inputTakes([this] {
+                QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+                QCoreApplication::sendEvent(m_input, &erase);
+                pull();
+            });
         }
         key->accept();
         return true;
@@ -932,14 +1023,16 @@ bool LineWindow::press(QKeyEvent *key)
     const bool backwards = key->matches(QKeySequence::DeleteStartOfWord);
     if (backwards || key->matches(QKeySequence::DeleteEndOfWord)) {
         if (!isReadOnly())
-            deleteToWord(backwards);
+            inputTakes([this, backwards] { deleteToWord(backwards); });
         key->accept();
         return true;
     }
     if (!movesByLayout(key, start != end))
         return false;
-    QCoreApplication::sendEvent(m_input, key);
-    pull();
+    inputTakes([this, key] {
+        QCoreApplication::sendEvent(m_input, key);
+        pull();
+    });
     key->accept();
     return true;
 }

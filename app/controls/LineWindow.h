@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -83,7 +84,11 @@ private:
     };
     /// What the window holds stands as it was up to kept, or, where shifted, all of it; after, if known, is how much
     /// of the text follows the change's start.
-    void move(int cursor, qsizetype kept, std::optional<Shift> shift = std::nullopt, qsizetype after = -1);
+    void move(int cursor, qsizetype kept, std::optional<Shift> shift = std::nullopt, qsizetype after = -1,
+              bool leavesEnd = false);
+    void holdPast(qsizetype place, int cursor);
+    void park(int cursor);
+    void inputTakes(const std::function<void()> &action);
     void showPiece();
     /// A place of the whole text in the input, and back.
     int toInput(qsizetype place) const;
@@ -125,6 +130,8 @@ private:
     bool m_standsAfter = false;
     // The cursor, as a place of the whole text, and the line's width for which the line last scrolled.
     std::pair<qsizetype, double> m_scrolledFor{-1, 0};
+    // A cursor that a change left before the window, which shows the line's end, as the field's view stays there.
+    std::optional<int> m_parked;
     // The direction mark before the window in the input, if any.
     int m_mark = 0;
     bool m_moving = false;

@@ -82,6 +82,16 @@ void typeAndPasteAtTheStart(EditorTwin &twin)
     paste(twin, oneLine(60'000));
 }
 
+/// A paste of a field's whole text at its start, taken back from its end, which leaves the line much narrower than
+/// the field had scrolled along it.
+void undoAPasteAtTheStartFromTheEnd(EditorTwin &twin)
+{
+    twin.key(Qt::Key_Home);
+    paste(twin, twin.reference().text);
+    twin.key(Qt::Key_End);
+    twin.key(Qt::Key_Z, Qt::ControlModifier);
+}
+
 struct Case
 {
     const char *name;
@@ -1302,6 +1312,20 @@ INSTANTIATE_TEST_SUITE_P(
                  repeat(330, [&] { twin.key(Qt::Key_Left, Qt::ControlModifier); });
                  paste(twin, oneLine(19'000));
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {300, 20}, "q");
+             }},
+        // An Undo that leaves the line no wider than the field had scrolled along it leaves the view at its end, the
+        // cursor at the start out of sight, until a key moves the cursor; Left there moves nothing.
+        Case{"UndoOfALongPasteAtAFieldsStartLeavesTheViewAtItsEnd", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 undoAPasteAtTheStartFromTheEnd(twin);
+                 twin.key(Qt::Key_Left);
+                 typeAt(twin, {300, 20}, "q");
+             }},
+        Case{"RightAfterAnUndoThatLeftTheViewAtAFieldsEndShowsTheCursor", Kind::Line, field, oneLine(30'000),
+             [](EditorTwin &twin) {
+                 undoAPasteAtTheStartFromTheEnd(twin);
+                 twin.key(Qt::Key_Right, Qt::ControlModifier);
                  typeAt(twin, {300, 20}, "q");
              }},
         // Qt's field takes over a second here.
