@@ -204,6 +204,26 @@ void LineWindow::setWindowed(bool windowed)
     emit windowedChanged();
 }
 
+/// The window's line takes up the field's own scroll as the field stops laying out its text, which is still short: the
+/// field keeps its scroll through the change that makes the text long, as through any other. Only for a line that
+/// reads left to right, whose start stands at the left of the field's own.
+void LineWindow::takeFieldsScroll()
+{
+    const QString text = fieldText();
+    if (directionOf(text) == Qt::RightToLeft)
+        return;
+    QRectF start;
+    QMetaObject::invokeMethod(m_field, "positionToRectangle", Q_RETURN_ARG(QRectF, start), Q_ARG(int, 0));
+    // All of it, which the field laid out: typing can have made it long already.
+    m_window.reset(text);
+    m_window.centreOn(0, text.size());
+    showPiece();
+    m_scroll = m_shift = std::max(-start.x(), 0.0);
+    // The field's rule goes on from there, for the change.
+    m_scrolledFor = {-1, 0};
+    emit scrollChanged();
+}
+
 /// The field shows its cursor as it takes the focus, at the start of the nothing that it shows.
 void LineWindow::hideFieldsCursor()
 {
@@ -219,6 +239,7 @@ void LineWindow::fieldChanged()
     noteChange();
     if (!m_windowed) {
         if (fieldText().size() > TextWindow::longest && !masks()) {
+            takeFieldsScroll();
             setWindowed(true);
             show();
         }
@@ -878,8 +899,10 @@ bool LineWindow::pressShort(const QEvent *event)
     }
     const qsizetype selected = intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart");
     const qsizetype after = fieldText().size() - selected + QGuiApplication::clipboard()->text(mode).size();
-    if (after > TextWindow::longest)
+    if (after > TextWindow::longest) {
+        takeFieldsScroll();
         setWindowed(true);
+    }
     return false;
 }
 

@@ -70,6 +70,7 @@ private:
     bool followTakeBack(const QString &text, bool undoes);
     bool takesBackItself(bool undoes) const;
     void takeBack(bool undoes);
+    void takeFieldsScroll();
     void setWindowed(bool windowed);
     /// Shows the window about the field's cursor, with the field's selection; edited, after a change that the input
     /// made itself, which the window holds already.

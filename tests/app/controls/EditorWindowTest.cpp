@@ -1328,6 +1328,21 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Right, Qt::ControlModifier);
                  typeAt(twin, {300, 20}, "q");
              }},
+        // The window's line takes up the scroll of the field that the paste makes long, which keeps it.
+        Case{"APasteThatMakesAFieldLongKeepsItsScroll", Kind::Line, field, oneLine(19'990),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(40, [&] { twin.key(Qt::Key_Left); });
+                 paste(twin, "a few words more");
+                 typeAt(twin, {100, 20}, "q");
+             }},
+        Case{"TypingThatMakesAFieldLongKeepsItsScroll", Kind::Line, field, oneLine(20'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End);
+                 repeat(40, [&] { twin.key(Qt::Key_Left); });
+                 twin.type("w");
+                 typeAt(twin, {100, 20}, "q");
+             }},
         // Qt's field takes over a second here.
         Case{"UndoOfALongPasteEarlyInALongFieldIsQuickAndEndsAsQtsOwn", Kind::Line, field, oneLine(200'000),
              [](EditorTwin &twin) {
