@@ -524,7 +524,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
         if (step.isUndoOrRedo() && wasLong && mine != theirs) {
             // Qt's field can file a step that changes nothing, as Ctrl+Backspace at the start does, which its Undo
             // takes back first: the next one reaches the change that the editor took back.
-            if (mine.text != theirs.text && theirs.text == referenceBefore && reference.canUndo()) {
+            const bool replays = mine.text != theirs.text && theirs.text == referenceBefore && reference.canUndo();
+            if (replays) {
                 reference.enter();
                 reference.play(step);
                 reference.leave();
@@ -538,6 +539,9 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
                             mine.text == theirs.text ? "selection" : "text");
             if (mine.text == theirs.text) {
                 reference.takeSelection(mine);
+                // The step that only the reference took moved its view too.
+                if (replays)
+                    reference.showFrom(ours.viewTop());
             } else {
                 reference.takeOn(mine);
                 reference.showFrom(ours.viewTop());
@@ -552,7 +556,7 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
                 reference.leave();
             }
             // Its Delete and Undo can scroll it, as a new text does.
-            if (!subject.multiLine && (untold || mine.text != theirs.text))
+            if (!subject.multiLine && (untold || replays || mine.text != theirs.text))
                 reference.showCursorAt(ours.cursorX());
             theirs = reference.state();
         }
