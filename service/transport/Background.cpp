@@ -72,14 +72,17 @@ void inParallel(int count, const std::function<void(int)> &part)
 /// What a relay and the pool's threads share. A thread may only wake when all is done, and still reads it.
 struct Relay::Shared
 {
-    /// Does the next part that nobody has taken yet, if there is one. What it throws is kept for wait().
-    bool takeOne()
+    /// Does the next part that nobody has taken yet, if there is one. What it throws is kept for wait(). A pool
+    /// thread that finds none is no longer counted among the takers.
+    bool takeOne(bool isPoolThread)
     {
         std::function<void()> part;
         {
             const std::scoped_lock lock(mutex);
-            if (taken == parts.size())
+            if (taken == parts.size()) {
+                takers -= isPoolThread;
                 return false;
+            }
             part = std::move(parts[taken++]);
         }
         std::exception_ptr thrown;
@@ -99,7 +102,7 @@ struct Relay::Shared
     /// Does what is left on this thread, and returns when every part is done.
     void finishAll()
     {
-        while (takeOne()) {
+        while (takeOne(false)) {
         }
         std::unique_lock lock(mutex);
         done.wait(lock, [this] { return finished == parts.size(); });
@@ -110,6 +113,7 @@ struct Relay::Shared
     std::deque<std::function<void()>> parts;
     std::size_t taken = 0;
     std::size_t finished = 0;
+    int takers = 0; ///< Pool threads that take parts until none is left.
     std::exception_ptr error;
 };
 
@@ -125,11 +129,19 @@ Relay::~Relay()
 
 void Relay::add(std::function<void()> part)
 {
+    QThreadPool *pool = QThreadPool::globalInstance();
     {
         const std::scoped_lock lock(m_shared->mutex);
         m_shared->parts.push_back(std::move(part));
+        // Waking a thread costs more than a short part: one that is still taking goes on to this one.
+        if (m_shared->takers >= pool->maxThreadCount())
+            return;
+        ++m_shared->takers;
     }
-    QThreadPool::globalInstance()->start([shared = m_shared] { shared->takeOne(); });
+    pool->start([shared = m_shared] {
+        while (shared->takeOne(true)) {
+        }
+    });
 }
 
 void Relay::wait()
