@@ -833,6 +833,11 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
+        // A press that the window held came before: it lands, and the button's going up lands nothing more.
+        letPressGo();
+        m_heldPress.reset();
+        m_paragraph.reset();
+        m_pressedAt.reset();
         // The area selects the word, and keeps it for a later Shift+click.
         m_isForwarding = true;
         QCoreApplication::sendEvent(m_area, event);

@@ -1211,6 +1211,19 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  typeAt(twin, {62, 132}, "q");
              }},
+        // Qt's note takes the first press of a late double click near its last for a third click, which ends the
+        // last's: its second press is a press again, and the double click selects the word.
+        Case{"ALateDoubleClickNearTheLastAfterTheWindowMovedSelectsTheWord", Kind::Area, {480, 80}, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({124, 30});
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_X, Qt::ControlModifier);
+                 twin.type("u");
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.doubleClick({125, 30});
+                 twin.type("q");
+             }},
         // Typing over the letter before the cursor leaves the cursor where it stood, but Up and Down aim anew from it,
         // here laid out the other way, as the letter typed turns the note about.
         Case{"ShiftDownAfterTypingThatTurnsALongNoteAboutAimsAsQtsOwn", Kind::Area, wide, prose(56'000),
