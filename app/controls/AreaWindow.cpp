@@ -89,6 +89,11 @@ void AreaWindow::measure()
     m_outside = m_window.windowed() && !holdsWhole() ? m_extent.outside(
                     m_window.text(), m_window.start(), m_window.end(), document(), areaDirectionOf(m_window.text()))
                                                      : TextExtent::Outside{};
+    if (m_reckonedScroll && !m_outside.isPending) {
+        const ReckonedScroll scrolled = *std::exchange(m_reckonedScroll, std::nullopt);
+        if (flickableNumber("contentY") == scrolled.contentY)
+            setContentY(scrolled.position * wholeHeight() - m_outside.before);
+    }
     emit extentChanged();
     if (m_outside.isPending && !std::exchange(m_isMeasuring, true))
         QMetaObject::invokeMethod(this, &AreaWindow::measure, Qt::QueuedConnection);
@@ -122,6 +127,8 @@ void AreaWindow::scroll()
     }
     // The text outside the window may have been reckoned a little taller than the area lays it out.
     setContentY(to - m_outside.before);
+    if (m_outside.isPending)
+        m_reckonedScroll = ReckonedScroll{*position, flickableNumber("contentY")};
 }
 
 void AreaWindow::setValue(const QString &value)
@@ -208,6 +215,7 @@ void AreaWindow::moveTo(qsizetype centre, Showing showing)
 void AreaWindow::show(const View &before, Showing showing)
 {
     m_moving = true;
+    m_reckonedScroll.reset();
     // What the area has laid out need not be laid out again to measure the whole.
     if (m_isReady && m_window.windowed())
         m_extent.keep(document());

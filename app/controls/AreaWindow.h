@@ -178,6 +178,14 @@ private:
     bool m_isMeasuring = false;
     // Where the scroll bar last went, until the view follows.
     std::optional<double> m_scrollsTo;
+    // Where the scroll bar sent the view while the text outside the window was still reckoned, and where the view then
+    // stood: once measured, the view goes where the whole text's would, unless something moved it meanwhile.
+    struct ReckonedScroll
+    {
+        double position;
+        double contentY;
+    };
+    std::optional<ReckonedScroll> m_reckonedScroll;
     // What the area was last given whole: its own Undo goes back to there and no further.
     QString m_base;
     qsizetype m_cursor = 0;
