@@ -42,12 +42,22 @@ std::optional<double> widthChange(const QString &text, const TextChange &change,
     return widthOf(before + change.inserted + after, font) - widthOf(before + change.removed + after, font);
 }
 
-/// How wide a long stretch of a line stands, reckoned from its start, which is near enough where it decides between
-/// lengths so far apart.
+/// How wide a long stretch of a line stands: laid out a piece at a time, since a line end can stand nearer the view
+/// than a reckoning from a part of the stretch comes to it, and only past a limit reckoned from what was laid out.
 double reckonedWidth(QStringView text, const QFont &font)
 {
-    const qsizetype sampled = std::min(text.size(), TextWindow::lineReach);
-    return sampled == 0 ? 0.0 : widthOf(text.first(sampled).toString(), font) * double(text.size()) / double(sampled);
+    constexpr qsizetype measured = 16 * TextWindow::lineReach;
+    double width = 0;
+    qsizetype from = 0;
+    while (from < std::min(text.size(), measured)) {
+        qsizetype to = std::min(from + TextWindow::lineReach, text.size());
+        // Not between the halves of a letter.
+        if (to < text.size() && text[to].isLowSurrogate())
+            ++to;
+        width += widthOf(text.sliced(from, to - from).toString(), font);
+        from = to;
+    }
+    return from == 0 ? 0.0 : width * double(text.size()) / double(from);
 }
 
 /// How much narrower a change makes a line: measured where it can be, otherwise reckoned.

@@ -1341,6 +1341,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Right, Qt::ControlModifier);
                  typeAt(twin, {300, 20}, "q");
              }},
+        // The Undo of a paste made at the start, with the view at its end, leaves the line's end a little past where
+        // the view starts, so the field's rule brings the cursor into view, at the start; the paste's first letters are
+        // far wider than the rest.
+        Case{"UndoOfALongPasteAtAFieldsStartFromThePastesEndShowsTheStart", Kind::Line, field,
+             QString(4'000, u'W') + oneLine(26'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 paste(twin, twin.reference().text);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {240, 20}, "q");
+             }},
         // The window's line takes up the scroll of the field that the paste makes long, which keeps it.
         Case{"APasteThatMakesAFieldLongKeepsItsScroll", Kind::Line, field, oneLine(19'990),
              [](EditorTwin &twin) {
