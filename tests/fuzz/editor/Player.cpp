@@ -173,11 +173,10 @@ public:
     /// Shows a field's cursor where the editor shows its own, as after an Undo: the reference's own view began anew.
     /// A field can be scrolled only by its own rule, which its width drives: laid out whole, then as wide as the view
     /// left of the cursor, it puts the cursor at the view's right edge, and then the view grows back to the right. A
-    /// cursor at the view's left edge keeps the fresh view.
+    /// cursor at the view's left edge keeps the fresh view. A line that reads right to left goes by the same rule,
+    /// though there the field does not always bring the cursor to the edge.
     void showCursorAt(double x)
     {
-        if (directionOf(m_subject->property("text").toString()) == Qt::RightToLeft)
-            return;
         const double width = m_subject->width();
         const double left = m_subject->property("leftPadding").toDouble();
         const double padding = left + m_subject->property("rightPadding").toDouble();
