@@ -690,14 +690,18 @@ void AreaWindow::followView()
     const double contentHeight = flickableNumber("contentHeight");
     bool nearTop = false;
     bool nearEnd = false;
-    if (m_flickable->property("moving").toBool()) {
+    const bool moving = m_flickable->property("moving").toBool();
+    const bool startsMoving = moving && !std::exchange(m_viewWasMoving, true);
+    if (!moving)
+        m_viewWasMoving = false;
+    if (moving) {
         // A window that moves under a flick ends it, where the whole text's view would go on: only for a flick that
         // would run out of the window before it comes to rest, slowing as the flickable slows it, with a little to
         // spare. The window moves once the view rests.
         const double velocity = flickableNumber("verticalVelocity");
-        // Its first step may come so soon after the flick starts that the velocity measured from it exceeds what any
-        // flick runs at: the flick is told by its next.
-        if (std::abs(velocity) > flickableNumber("maximumFlickVelocity"))
+        // The velocity measured from its first step, which may come soon after the flick starts or late, can be far
+        // from what the flick runs at, even beyond what any flick runs at: the flick is told by its next steps.
+        if (startsMoving || std::abs(velocity) > flickableNumber("maximumFlickVelocity"))
             return;
         const double rest =
             contentY + std::copysign(velocity * velocity / (2 * flickableNumber("flickDeceleration")), velocity);

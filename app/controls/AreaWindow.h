@@ -281,6 +281,7 @@ private:
     bool m_isFollowing = false;
     bool m_isOffering = false;
     bool m_isFollowingView = false;
+    bool m_viewWasMoving = false;
     // While a key goes on to the area from here.
     bool m_isForwarding = false;
 };
