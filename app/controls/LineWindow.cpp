@@ -412,13 +412,21 @@ void LineWindow::show(bool edited)
     // The input's own Delete can turn the line about before the window hears of it.
     const bool turns = (directionOf(text) == Qt::RightToLeft) != m_rightToLeft;
     // A change that leaves the line no wider than the field's scroll was along it leaves the view at the line's end,
-    // by the field's rule, wherever the cursor went.
+    // by the field's rule, wherever the cursor went; so does one that leaves the line's end inside the view with the
+    // cursor after the view's start.
     const double narrower = changes && !turns ? narrowing(m_window.text(), change, font) : 0;
     const double toViewsEnd = lineWidth() - m_scroll;
-    // What follows the window is reckoned only where the change narrows the line by more than the rest of the window.
-    const bool leavesEnd =
-        narrower > 0 && narrower >= toViewsEnd
-        && narrower >= toViewsEnd + reckonedWidth(QStringView(m_window.text()).sliced(m_window.end()), font);
+    // What follows the window is reckoned only where the change narrows the line by more than the rest of the window
+    // but the view.
+    const auto showsEnd = [&] {
+        // How far past the view's start the line now ends.
+        const double end =
+            toViewsEnd + reckonedWidth(QStringView(m_window.text()).sliced(m_window.end()), font) - narrower;
+        const bool cursorInView = end > 0 && end < viewWidth() && text.size() - cursor <= TextWindow::lineReach
+                                  && widthOf(text.sliced(cursor), font) <= end;
+        return end <= 0 || cursorInView;
+    };
+    const bool leavesEnd = narrower > 0 && narrower + viewWidth() > toViewsEnd && showsEnd();
     const bool holds = !changes || m_window.change(change);
     const bool staysParked = m_parked == cursor && !changes && !turns;
     if (!staysParked)

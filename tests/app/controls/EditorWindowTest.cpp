@@ -1608,6 +1608,30 @@ TEST(EditorWindow, APressAtTheFootOfTheScrollBarShowsTheEndOfALongParagraph)
     EXPECT_LT(std::abs(twin.ours().cursor - twin.reference().cursor), 160);
 }
 
+/// Where a field shows its cursor: the item that lays out its line is the field, or the input on top of a long one.
+double cursorXOf(QQuickItem *field)
+{
+    QQuickItem *input = field;
+    for (auto *item : field->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickTextInput"))
+            input = item;
+    }
+    return input->mapToScene(input->property("cursorRectangle").toRectF().topLeft()).x();
+}
+
+/// A paste over all but the last letter of a little less than was there leaves the line's end inside the view, which
+/// the field's rule brings to the view's edge, with the cursor before that letter.
+TEST(EditorWindow, APasteOfALittleLessOverAllButTheEndOfALongFieldShowsTheLinesEnd)
+{
+    EditorTwin twin(Kind::Line, field);
+    twin.setText(oneLine(30'000));
+    twin.key(Qt::Key_A, Qt::ControlModifier);
+    twin.key(Qt::Key_Left, Qt::ShiftModifier);
+    paste(twin, "z" + oneLine(29'990));
+    EXPECT_EQ(twin.ours(), twin.reference());
+    EXPECT_NEAR(cursorXOf(twin.ourEditor()), cursorXOf(twin.referenceEditor()), 0.5);
+}
+
 /// A paragraph too long to measure for the scroll bar is reckoned once, and not measured again and again.
 TEST(EditorWindow, AWordTooLongToMeasureLeavesTheEditorIdle)
 {
