@@ -416,8 +416,7 @@ void LineWindow::show(bool edited)
     // cursor after the view's start.
     const double narrower = changes && !turns ? narrowing(m_window.text(), change, font) : 0;
     const double toViewsEnd = lineWidth() - m_scroll;
-    // What follows the window is reckoned only where the change narrows the line by more than the rest of the window
-    // but the view.
+    // What follows the window is measured only where the change may bring the line's end into the view or before it.
     const auto showsEnd = [&] {
         // How far past the view's start the line now ends.
         const double end =
