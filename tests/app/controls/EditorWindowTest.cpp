@@ -1211,8 +1211,8 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_V, Qt::ControlModifier);
                  typeAt(twin, {62, 132}, "q");
              }},
-        // Qt's note takes the first press of a late double click near its last for a third click, which ends the
-        // last's: its second press is a press again, and the double click selects the word.
+        // Qt's note takes the presses of a late double click near its last for third clicks, and the double click
+        // itself then selects the word.
         Case{"ALateDoubleClickNearTheLastAfterTheWindowMovedSelectsTheWord", Kind::Area, {480, 80}, prose(30'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_End, Qt::ControlModifier);
