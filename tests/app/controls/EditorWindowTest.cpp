@@ -2,6 +2,7 @@
 #include "app/controls/TextWindow.h"
 #include "tests/support/app/EditorTwin.h"
 #include "tests/support/app/EventClock.h"
+#include "tests/support/app/ShownSelection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -1608,14 +1609,10 @@ TEST(EditorWindow, APressAtTheFootOfTheScrollBarShowsTheEndOfALongParagraph)
     EXPECT_LT(std::abs(twin.ours().cursor - twin.reference().cursor), 160);
 }
 
-/// Where a field shows its cursor: the item that lays out its line is the field, or the input on top of a long one.
+/// Where a field shows its cursor.
 double cursorXOf(QQuickItem *field)
 {
-    QQuickItem *input = field;
-    for (auto *item : field->findChildren<QQuickItem *>()) {
-        if (item->inherits("QQuickTextInput"))
-            input = item;
-    }
+    const QQuickItem *input = lineInputOf(field);
     return input->mapToScene(input->property("cursorRectangle").toRectF().topLeft()).x();
 }
 

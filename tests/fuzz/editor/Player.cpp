@@ -374,16 +374,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    /// The item that lays out a field's line: the field, or the input on top of a long one.
-    QQuickItem *fieldInput() const
-    {
-        QQuickItem *input = m_subject;
-        for (auto *item : m_subject->findChildren<QQuickItem *>()) {
-            if (item->inherits("QQuickTextInput"))
-                input = item;
-        }
-        return input;
-    }
+    QQuickItem *fieldInput() const { return test::lineInputOf(m_subject); }
 
     QQuickItem *textItem() const
     {

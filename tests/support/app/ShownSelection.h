@@ -22,4 +22,15 @@ inline std::pair<int, int> shownSelection(const QQuickItem *editor)
     return std::minmax(cursor, anchor);
 }
 
+/// The item that lays out a field's line: the field, or the input on top of a long one.
+inline QQuickItem *lineInputOf(QQuickItem *field)
+{
+    QQuickItem *input = field;
+    for (auto *item : field->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickTextInput"))
+            input = item;
+    }
+    return input;
+}
+
 } // namespace zavo::test
