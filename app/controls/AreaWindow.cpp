@@ -558,6 +558,9 @@ void AreaWindow::areaTextChanged()
     const QString before = wasWhole ? m_window.text() : QString();
     const QString old = m_window.text();
     TextChange edit = m_window.edit(m_area->property("text").toString());
+    // The area takes note of its selection as a key edits, even one that leaves the cursor where it was.
+    if (!m_areaUndoes)
+        m_takenBackFromAll.reset();
     // Where the key that made it was, if one did: the double-clicked word goes as Qt's cursors go with the key's
     // edit, and Undo brings the cursor back to where the key was in a run of one letter. The history keeps the
     // shortest stretch of what the key replaced, by which the view stays where the area's own Undo leaves it.

@@ -981,6 +981,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SelectAllAfterAnUndoFromAllSelectedAndAClickOnTheCursorShowsTheEnd", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll(typeAndEraseAtAClick,
                                          [](EditorTwin &twin) { twin.click(cursorPointOf(twin.ourEditor())); })},
+        // So is an edit that leaves the cursor where it was.
+        Case{"SelectAllAfterAnUndoFromAllSelectedAndADeleteShowsTheEnd", Kind::Area, note, prose(30'000),
+             selectAllAfterAnUndoFromAll([](EditorTwin &twin) { twin.key(Qt::Key_Delete); },
+                                         [](EditorTwin &twin) { twin.key(Qt::Key_Delete); })},
         // A move of the cursor after the Undo is a selection that Qt's note takes note of, even one that comes back.
         Case{"SelectAllAfterAnUndoFromAllSelectedAndAMoveThereAndBackShowsTheEnd", Kind::Area, note, prose(30'000),
              selectAllAfterAnUndoFromAll(typeAndEraseAtAClick,
