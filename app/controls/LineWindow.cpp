@@ -426,6 +426,13 @@ void LineWindow::show(bool edited)
         return end <= 0 || cursorInView;
     };
     const bool leavesEnd = narrower > 0 && narrower + viewWidth() > toViewsEnd && showsEnd();
+    // The field keeps its scroll from the line's start, so that what the change puts in ends as much further back than
+    // what it took away as it narrows the line.
+    const qsizetype removedEnd = change.at + change.removed.size();
+    const auto changeEnd = changes && !turns && !m_rightToLeft && m_window.holds(removedEnd)
+                               ? std::optional(Stood{change.at + change.inserted.size(),
+                                                     along(m_window.inWindow(removedEnd)) - m_scroll - narrower})
+                               : std::nullopt;
     const bool holds = !changes || m_window.change(change);
     const bool staysParked = m_parked == cursor && !changes && !turns;
     if (!staysParked)
@@ -436,7 +443,7 @@ void LineWindow::show(bool edited)
     if ((changes || turns) && (holds || !moves))
         showPiece();
     if (moves)
-        move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at, leavesEnd);
+        move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at, leavesEnd, changeEnd);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
@@ -493,7 +500,8 @@ double LineWindow::along(int place) const
 /// by the text between the two, in whichever window holds it, as long as the input measures that text as it stood
 /// when the scroll was taken, which it does up to kept; a window that jumps leaves the cursor out of the view on the
 /// side it went.
-void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qsizetype after, bool leavesEnd)
+void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qsizetype after, bool leavesEnd,
+                      std::optional<Stood> changeEnd)
 {
     // The field keeps its scroll from where the line starts, so that the window's text goes on past it by as much as
     // the change before it widened the line.
@@ -545,7 +553,11 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qs
             after >= 0 && !m_rightToLeft && m_window.atEnd() && kept < startBefore
             && (after * 8 < startBefore - kept
                 || (m_window.holds(kept) && scrollBefore >= lineWidth() - along(m_window.inWindow(kept))));
+        // Where the new window holds the end of what the change put in, the view starts as far before it as that
+        // stands from the view's start; the field's rule then scrolls from there.
+        const bool measuredThrough = changeEnd && !turnsFromFar && !m_rightToLeft && m_window.holds(changeEnd->place);
         m_scroll = leftPastEnd || leavesEnd ? lineWidth()
+                   : measuredThrough        ? along(m_window.inWindow(changeEnd->place)) - changeEnd->x
                    : onwards                ? at - viewWidth()
                    : m_rightToLeft          ? at
                                             : at + 0.001;

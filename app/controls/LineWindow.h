@@ -83,10 +83,16 @@ private:
         qsizetype places = 0;
         double width = 0;
     };
+    /// Where a place of the changed text stands from the view's start, as the field keeps its scroll.
+    struct Stood
+    {
+        qsizetype place = 0;
+        double x = 0;
+    };
     /// What the window holds stands as it was up to kept, or, where shifted, all of it; after, if known, is how much
     /// of the text follows the change's start.
     void move(int cursor, qsizetype kept, std::optional<Shift> shift = std::nullopt, qsizetype after = -1,
-              bool leavesEnd = false);
+              bool leavesEnd = false, std::optional<Stood> changeEnd = std::nullopt);
     void holdPast(qsizetype place, int cursor);
     void park(int cursor);
     void inputTakes(const std::function<void()> &action);

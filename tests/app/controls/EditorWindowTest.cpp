@@ -1288,6 +1288,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.type(" g");
                  typeAt(twin, {440, 20}, "q");
              }},
+        // The Undo of a long paste over a selection brings back a selection far narrower than the paste: the field
+        // keeps its scroll, so that the cursor at the selection's end comes in from the left.
+        Case{"AClickAfterTheUndoOfALongPasteOverASelectionLandsAsInQtsOwn", Kind::Line, field,
+             "ab " + QString(3'000, u'w') + " " + oneLine(37'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home);
+                 repeat(3, [&] { twin.key(Qt::Key_Right); });
+                 twin.key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+                 paste(twin, oneLine(30'000));
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {300, 20}, "q");
+             }},
         // An Undo that puts back a letter near the start, from a view at the end, brings the cursor in from the left.
         Case{"AClickAfterAnUndoOfABackspaceNearALongFieldsStartLandsAsInQtsOwn", Kind::Line, field, oneLine(30'000),
              undoFromTheEnd(
