@@ -545,8 +545,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
                 reference.holdSelectionUntold();
                 reference.leave();
             }
-            // Its Delete and Undo can scroll it, as a new text does.
-            if (!subject.multiLine && (untold || replays || mine.text != theirs.text))
+            // Its Delete and Undo can scroll it, as a new text does, and its own Undo or Redo scrolled it otherwise.
+            if (!subject.multiLine)
                 reference.showCursorAt(ours.cursorX());
             theirs = reference.state();
         }
