@@ -173,8 +173,9 @@ public:
     /// Shows a field's cursor where the editor shows its own, as after an Undo: the reference's own view began anew.
     /// A field can be scrolled only by its own rule, which its width drives: laid out whole, then as wide as the view
     /// left of the cursor, it puts the cursor at the view's right edge, and then the view grows back to the right. A
-    /// cursor at the view's left edge keeps the fresh view. A line that reads right to left goes by the same rule,
-    /// though there the field does not always bring the cursor to the edge.
+    /// cursor at the view's left edge keeps the fresh view. A line that reads right to left keeps its scroll from its
+    /// right end as the field grows: there the narrowed view puts the cursor at its left edge, as far from the right
+    /// edge as the cursor is to stand.
     void showCursorAt(double x)
     {
         const double width = m_subject->width();
@@ -184,16 +185,23 @@ public:
         const double wanted = x - viewStart;
         if (wanted <= 0 || wanted > width - padding)
             return;
+        const bool rightToLeft = m_subject->property("text").toString().isRightToLeft();
         // The field keeps its cursor off the very edge by a little, which the first try measures.
-        double narrow = padding + wanted;
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        double narrow = padding + (rightToLeft ? width - padding - wanted : wanted);
+        for (int attempt = 0; attempt < 2 && narrow > padding; ++attempt) {
             m_subject->setWidth(1e7);
             settle();
-            if (cursorX() - viewStart < wanted)
+            if (!rightToLeft && cursorX() - viewStart < wanted)
                 break;
             m_subject->setWidth(narrow);
             settle();
-            narrow += x - cursorX();
+            if (!rightToLeft) {
+                narrow += x - cursorX();
+                continue;
+            }
+            m_subject->setWidth(width);
+            settle();
+            narrow += cursorX() - x;
         }
         m_subject->setWidth(width);
         settle();
