@@ -90,7 +90,7 @@ private:
         double x = 0;
     };
     /// What the window holds stands as it was up to kept, or, where shifted, all of it; after, if known, is how much
-    /// of the text follows the change's start.
+    /// of the text follows the change's start, and changeEnd where the end of what the change put in stands.
     void move(int cursor, qsizetype kept, std::optional<Shift> shift = std::nullopt, qsizetype after = -1,
               bool leavesEnd = false, std::optional<Stood> changeEnd = std::nullopt);
     void holdPast(qsizetype place, int cursor);
