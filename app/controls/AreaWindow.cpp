@@ -611,7 +611,7 @@ void AreaWindow::areaSelectionChanged()
     // Up and Down aim again where the cursor went otherwise, as the area's own cursor does: Backspace and Delete move
     // it only as they take text away before it.
     if (m_cursor != cursorBefore && !m_deletes)
-        m_aim.reset();
+        m_aim = m_pressTakesWord && m_word && m_cursor == m_word->second ? m_wordAim : std::nullopt;
     if (m_cursor != cursorBefore)
         m_areaAimsLate = false;
 }
@@ -815,8 +815,13 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_extendsByWords = m_word && !m_areaHasWord;
         if (!m_extendsByWords) {
             m_aim.reset();
-            if (!areaTakesForThirdClick(press))
+            if (!areaTakesForThirdClick(press)) {
+                // The area's own takes back its word's selection whole, with where Up and Down aimed then.
+                m_pressTakesWord = m_word && isInWord(placeAt(press->position()));
+                if (m_pressTakesWord)
+                    m_aim = m_wordAim;
                 return false;
+            }
             // The Shift+click goes from the anchor as the area's own would go with the whole text, and a drag from it.
             m_pressedAt = m_anchor;
             holdPress(press->position(),
@@ -862,6 +867,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_areaDoubleClickAt = static_cast<QMouseEvent *>(event)->position();
         m_doubleClickStart = m_window.start();
         m_word = {selectionStart(), selectionEnd()};
+        m_wordAim =
+            m_window.holds(m_cursor) ? std::optional(rectangleAt(m_window.inWindow(m_cursor)).x()) : std::nullopt;
         m_areaHasWord = true;
         m_areaKeepsMarks = true;
         if (m_word->first == m_word->second)
@@ -886,6 +893,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
             }
         }
         m_isPressed = false;
+        m_pressTakesWord = false;
         followLater();
         followViewLater();
         return release->button() != Qt::MiddleButton || pasteFromSelection(release);
@@ -893,6 +901,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::UngrabMouse:
         m_heldPress.reset();
         m_isPressed = false;
+        m_pressTakesWord = false;
         followLater();
         followViewLater();
         return false;
@@ -1078,8 +1087,11 @@ void AreaWindow::extendByWords(QPointF point)
     QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, point.x()),
                               Q_ARG(double, point.y()));
     const qsizetype clicked = m_window.start() + place;
-    if (clicked >= first && clicked <= last) {
+    if (isInWord(clicked)) {
+        // The area's own takes back the word's selection whole, with where Up and Down aimed then, even where the
+        // text has changed since.
         selectFromPress(last, first);
+        m_aim = m_wordAim;
         return;
     }
     QTextCursor word(m_area->property("textDocument").value<QQuickTextDocument *>()->textDocument());
@@ -1096,6 +1108,11 @@ void AreaWindow::extendByWords(QPointF point)
         return;
     const bool backwards = clicked < last;
     selectFromPress(m_window.start() + (backwards ? wordStart : wordEnd), backwards ? last : first);
+}
+
+bool AreaWindow::isInWord(qsizetype place) const
+{
+    return place >= m_word->first && place <= m_word->second;
 }
 
 /// A selection that a press makes, whose cursor the window holds: the window holds still while the button is down.

@@ -140,6 +140,7 @@ private:
     void keepTripleClicked();
     void extendByParagraphs(QPointF point);
     void extendByWords(QPointF point);
+    bool isInWord(qsizetype place) const;
     void selectFromPress(qsizetype cursor, qsizetype anchor);
     View view() const;
     std::optional<int> lineAboveTop(qsizetype top, qsizetype changed) const;
@@ -203,6 +204,10 @@ private:
     bool m_isPressed = false;
     // The word that a double click selected, in the whole text, which a later Shift+click goes from.
     std::optional<std::pair<qsizetype, qsizetype>> m_word;
+    // Where Up and Down aimed as the double click selected that word, which a Shift+click within it takes back.
+    std::optional<double> m_wordAim;
+    // While the press of a Shift+click within that word goes as the area's own, which takes the word back whole.
+    bool m_pressTakesWord = false;
     // Whether the area still knows that word, which it forgets as it is given a window.
     bool m_areaHasWord = false;
     // Whether the area may still hold a double-clicked word or a triple-clicked paragraph of its own, which it keeps

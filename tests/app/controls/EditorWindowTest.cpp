@@ -163,6 +163,19 @@ void doubleClickAndMoveTheWindow(EditorTwin &twin)
     twin.key(Qt::Key_V, Qt::ControlModifier);
 }
 
+void typeBeforeADoubleClickedWordAndShiftClickIt(EditorTwin &twin, bool movesTheWindow)
+{
+    twin.doubleClick({150, 52});
+    twin.key(Qt::Key_Home);
+    twin.type("xyz");
+    if (movesTheWindow) {
+        twin.key(Qt::Key_End, Qt::ControlModifier);
+        twin.key(Qt::Key_Home, Qt::ControlModifier);
+    }
+    twin.click({170, 52}, Qt::ShiftModifier);
+    twin.key(Qt::Key_Down);
+}
+
 QString longParagraph()
 {
     return "a\n" + oneLine(30'000) + "\nb";
@@ -825,6 +838,13 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Home, Qt::ControlModifier);
                  twin.click({40, 12}, Qt::ShiftModifier);
              }},
+        // Qt's note takes the double-clicked word back whole on a Shift+click within it, with where Up and Down aimed
+        // at the double click, though typing before it on its line has moved it along since: as the note keeps its
+        // window, and after the window moved.
+        Case{"DownAfterAShiftClickWithinAMovedDoubleClickedWordAimsAsAtTheDoubleClick", Kind::Area, note,
+             prose(30'000), [](EditorTwin &twin) { typeBeforeADoubleClickedWordAndShiftClickIt(twin, false); }},
+        Case{"DownAfterAShiftClickWithinAMovedDoubleClickedWordAimsAsAtTheDoubleClickAfterAWindowMove", Kind::Area,
+             note, prose(30'000), [](EditorTwin &twin) { typeBeforeADoubleClickedWordAndShiftClickIt(twin, true); }},
         // The first press after the note takes the focus, as it does with each step here as the windows take turns,
         // ends the selection at the cursor before it goes by words: a Shift+click on an empty line, after an Undo of
         // nothing moved the window, leaves nothing selected.

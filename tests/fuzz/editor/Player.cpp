@@ -125,11 +125,12 @@ public:
         QMetaObject::invokeMethod(area, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
                                   Q_ARG(int, area->property("cursorPosition").toInt()));
         const auto [top, offset] = viewTop();
-        return QString(" at %1 of %2 (%3 into the line of place %4), cursor at y %5")
+        return QString(" at %1 of %2 (%3 into the line of place %4), cursor at %5,%6")
             .arg(m_flickable->property("contentY").toDouble())
             .arg(m_flickable->property("contentHeight").toDouble())
             .arg(offset)
             .arg(top)
+            .arg(cursor.x())
             .arg(cursor.y() - m_flickable->property("contentY").toDouble());
     }
 
