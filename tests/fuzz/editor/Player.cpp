@@ -277,6 +277,8 @@ public:
     void leave()
     {
         settle();
+        // A user sees each step drawn before the next: Qt's control places a line's end otherwise until it drew it.
+        m_window->grabWindow();
         QClipboard *shared = QGuiApplication::clipboard();
         clipboard = shared->text();
         if (shared->supportsSelection())
