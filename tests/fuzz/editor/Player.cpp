@@ -492,6 +492,8 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
             && !sinceDoubleClick.hasExpired(doubleClickInterval)) {
             QThread::msleep(ulong(doubleClickInterval - sinceDoubleClick.elapsed() + 10));
         }
+        // Qt's field tells a selection that its Undo brings back where it held one as the Undo came.
+        const bool selectedBefore = ours.state().selectionStart != ours.state().selectionEnd;
         ours.enter();
         ours.moves = 0;
         TimedApplication::takeLongest();
@@ -549,8 +551,9 @@ std::optional<Failure> Player::play(const Case &subject, const std::vector<Step>
                 if (reference.canUndo())
                     qFatal("The reference keeps its history after a new text.");
             }
-            // The field's own Undo holds the selection that it brings back untold.
-            const bool untold = !subject.multiLine && step.isUndo() && mine.selectionStart != mine.selectionEnd;
+            // The field's own Undo holds the selection that it brings back untold, unless it held one before.
+            const bool untold =
+                !subject.multiLine && step.isUndo() && mine.selectionStart != mine.selectionEnd && !selectedBefore;
             if (untold) {
                 reference.enter();
                 reference.holdSelectionUntold();
