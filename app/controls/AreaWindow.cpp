@@ -1272,7 +1272,10 @@ bool AreaWindow::pressLong(QKeyEvent *key)
     static constexpr int held[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
     if (std::ranges::find(held, key->key()) != std::end(held))
         return false;
-    if (!isParked())
+    // A window that followed the view can still hold the cursor, at its very edge, as a paragraph that reaches from
+    // the cursor to the view: the key could not reach past the edge.
+    const bool atEdge = m_window.isNearEdge(m_window.inWindow(m_cursor)) && !showsCursor();
+    if (!isParked() && !atEdge)
         return pressInWindow(key);
     // The cursor comes back out of sight on the side of the view, for the key to bring it into view as the area's
     // would; a key that shows nothing of it leaves the view where it was.

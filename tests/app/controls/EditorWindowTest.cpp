@@ -448,6 +448,15 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.click({474, 100});
                  typeAt(twin, {200, 60}, "x");
              }},
+        // A window that follows the view into a long paragraph below the cursor starts where the paragraph does, and so
+        // holds the cursor at the paragraph's start, at its very edge: Up still reaches the empty line above.
+        Case{"UpAfterTheScrollBarTookTheViewIntoALongParagraphBelowTheCursorGoesAsInQtsOwn", Kind::Area, {480, 80},
+             oneLine(21'032),
+             [](EditorTwin &twin) {
+                 repeat(19, [&] { twin.key(Qt::Key_Return); });
+                 twin.click({473, 44});
+                 twin.key(Qt::Key_Up);
+             }},
         Case{"DraggingTheScrollBarsHandleShowsWhatQtsOwnShows", Kind::Area, message, prose(60'000),
              [](EditorTwin &twin) {
                  twin.drag({994, 10}, {994, 400});
