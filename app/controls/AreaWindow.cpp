@@ -65,9 +65,14 @@ const QTextDocument &AreaWindow::document() const
     return *m_area->property("textDocument").value<QQuickTextDocument *>()->textDocument();
 }
 
+double AreaWindow::contentHeightOfWhole() const
+{
+    return flickableNumber("contentHeight") + m_outside.before + m_outside.after;
+}
+
 double AreaWindow::wholeHeight() const
 {
-    return std::max(flickableNumber("contentHeight") + m_outside.before + m_outside.after, flickableNumber("height"));
+    return std::max(contentHeightOfWhole(), flickableNumber("height"));
 }
 
 double AreaWindow::viewSize() const
@@ -212,7 +217,7 @@ void AreaWindow::moveTo(qsizetype centre, Showing showing)
 
 /// Gives the area the window and the selection. The view is placed as the area's control would have it holding all
 /// of the text, since what the user clicks on must be the same.
-void AreaWindow::show(const View &before, Showing showing)
+void AreaWindow::show(const View &before, Showing showing, std::optional<double> heightBefore)
 {
     m_moving = true;
     m_reckonedScroll.reset();
@@ -262,6 +267,13 @@ void AreaWindow::show(const View &before, Showing showing)
     const double away = before.top < m_cursor ? 0 : flickableNumber("contentHeight");
     if (showing == Showing::Revealing)
         setContentY(keepsView ? kept : away);
+    // As a change makes the text taller or shorter, the area's own flickable takes its view to a whole pixel, before
+    // it brings the cursor into view.
+    if (heightBefore) {
+        measure();
+        if (std::abs(contentHeightOfWhole() - *heightBefore) > 0.01)
+            setContentY(std::round(flickableNumber("contentY") + m_outside.before) - m_outside.before);
+    }
     // A place to pass that lies past the window lies past its end or before its start, from where the view then comes.
     if (passing && !passed && !unlessAsTall && !m_window.holds(*passing))
         setContentY(*passing > m_window.end() ? flickableNumber("contentHeight") : 0);
@@ -407,6 +419,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim, bool st
     if (records)
         m_history.record(change, m_cursor, m_anchor);
     View before = view();
+    const double heightBefore = m_flickable ? contentHeightOfWhole() : 0;
     const qsizetype start = m_window.start();
     const qsizetype end = m_window.end();
     const Qt::LayoutDirection direction = areaDirectionOf(m_window.text());
@@ -435,7 +448,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim, bool st
         before = {start, flickableNumber("contentY") - lineTop(0)};
     else if (const auto above = m_flickable ? lineAboveTop(before.top - start, change.at - start) : std::nullopt)
         before = {start + *above, flickableNumber("contentY") - lineTop(*above)};
-    show(before, Showing::Revealing);
+    show(before, Showing::Revealing, m_flickable ? std::optional(heightBefore) : std::nullopt);
     emit edited(text());
 }
 

@@ -117,8 +117,9 @@ private:
     double areaNumber(const char *name) const { return m_area->property(name).toDouble(); }
     double flickableNumber(const char *name) const { return m_flickable->property(name).toDouble(); }
     const QTextDocument &document() const;
-    /// The height of all of the text, as the flickable would hold it.
+    /// The height of all of the text, as the flickable would hold it, and as it lays it out.
     double wholeHeight() const;
+    double contentHeightOfWhole() const;
     /// How tall the text before the window stands.
     double above() const { return holdsWhole() ? 0 : m_outside.before; }
     QRectF rectangleAt(int position) const;
@@ -148,7 +149,8 @@ private:
     void setContentY(double contentY);
 
     void moveTo(qsizetype centre, Showing showing);
-    void show(const View &before, Showing showing);
+    /// After a change, with how tall the whole text stood before it.
+    void show(const View &before, Showing showing, std::optional<double> heightBefore = std::nullopt);
     void directAsWhole();
     void directAs(Qt::LayoutDirection direction);
     void select(int anchor, int cursor);

@@ -457,6 +457,17 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.click({473, 44});
                  twin.key(Qt::Key_Up);
              }},
+        // The scroll bar leaves the view at a part of a pixel, which Qt's flickable takes to a whole one as the text
+        // shrinks, so that the cursor's line then reaches past the view's foot.
+        Case{"TypingOverALongSelectionAfterTheScrollBarBringsTheCursorIntoViewAsQtsOwn", Kind::Area, {1000, 150},
+             prose(57'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.click({998, 41});
+                 twin.click({48, 137}, Qt::ShiftModifier);
+                 twin.type("\U0001F389");
+                 typeAt(twin, {300, 41}, "x");
+             }},
         Case{"DraggingTheScrollBarsHandleShowsWhatQtsOwnShows", Kind::Area, message, prose(60'000),
              [](EditorTwin &twin) {
                  twin.drag({994, 10}, {994, 400});
