@@ -579,13 +579,17 @@ void AreaWindow::areaTextChanged()
     // shortest stretch of what the key replaced, by which the view stays where the area's own Undo leaves it.
     // The history keeps the selection that the key replaced too, as the area's own Undo goes by which end its cursor
     // stood at.
-    const auto selected = std::exchange(m_selectedBefore, std::nullopt);
+    auto selected = std::exchange(m_selectedBefore, std::nullopt);
     if (selected && !m_areaUndoes) {
         const auto [from, to] = std::minmax(selected->first, selected->second);
         const TextChange placed = placedAt(edit, old, m_window.text(), from, to, m_deletesForwards);
         keepMarks(placed);
         if (placed.removed.size() == edit.removed.size())
             edit = placed;
+        // A key that takes a word away selects it from the cursor first, and takes that selection away: its Undo then
+        // goes by which end the cursor stood at, as after any selection.
+        if (m_deletesWord && from == to && !edit.removed.isEmpty())
+            selected->first = edit.at == from ? edit.at + edit.removed.size() : edit.at;
         if (!edit.removed.isEmpty())
             m_areaRemoved = Removal{edit.at, edit.removed, selected->first <= edit.at};
     } else {
@@ -749,6 +753,8 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_selectedBefore = {m_cursor, m_anchor};
         const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
         m_deletesForwards = key && (key->matches(QKeySequence::Delete) || key->matches(QKeySequence::DeleteEndOfWord));
+        m_deletesWord =
+            key && (key->matches(QKeySequence::DeleteStartOfWord) || key->matches(QKeySequence::DeleteEndOfWord));
         // For this event's edit alone.
         QMetaObject::invokeMethod(
             this, [this] { m_selectedBefore.reset(); }, Qt::QueuedConnection);

@@ -226,8 +226,9 @@ private:
     std::optional<QPointF> m_doubleClickAt;
     // The cursor and anchor as a key or an input method came, whose selection the edit that it makes may replace.
     std::optional<std::pair<qsizetype, qsizetype>> m_selectedBefore;
-    // Whether that key deletes forwards.
+    // Whether that key deletes forwards, and whether it takes a word away.
     bool m_deletesForwards = false;
+    bool m_deletesWord = false;
     // Where the window started then, from where the area measures it.
     qsizetype m_doubleClickStart = 0;
     // Where the last double click that the area took was, in its window then, until the area's own third click.

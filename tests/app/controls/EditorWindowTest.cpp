@@ -986,6 +986,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {100, 6}, "q");
              }},
+        // Ctrl+Backspace selects the word back from the cursor and takes that away: its Undo puts it back after the
+        // cursor, which the line then moves along in a paragraph that reads right to left, and so comes into view on
+        // its way to the word's end.
+        Case{"UndoOfCtrlBackspaceAfterScrollingAwayShowsWhereTheCursorStoodOnItsWay", Kind::Area, {480, 80},
+             pictographLine().repeated(200),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Down);
+                 twin.key(Qt::Key_Backspace, Qt::ControlModifier);
+                 twin.wheel({401, 12}, -120);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {300, 40}, "q");
+             }},
         // Qt's note drops its selection as it loses the focus, and its Up then brings only the cursor's line into view.
         Case{"UpAfterSelectAllTheFocusGoingAndComingBackAndAWheelsTurnShowsOnlyTheCursorsLine", Kind::Area,
              QSize{1000, 150}, prose(40'000),
