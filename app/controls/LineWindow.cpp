@@ -396,9 +396,11 @@ void LineWindow::show(bool edited)
     tellSelection();
     noteChange();
     const QString text = fieldText();
-    // The field tells its Redo of a long removal with its cursor past the end of what is left, until it is done.
-    const int cursor = std::min(intOf(m_field, "cursorPosition"), int(text.size()));
-    const int anchor = std::min(anchorOf(m_field), int(text.size()));
+    // The field tells its Redo of a long removal with its cursor past the end of what is left, until it is done; and
+    // after its own Redo of a Delete over a selection, it can tell a selection from before its start, and then a
+    // cursor there.
+    const int cursor = std::clamp(intOf(m_field, "cursorPosition"), 0, int(text.size()));
+    const int anchor = std::clamp(anchorOf(m_field), 0, int(text.size()));
     const bool changes = text != m_window.text();
     const TextChange change = changes ? changeBetween(m_window.text(), text) : TextChange{text.size(), {}, {}};
     const QFont font = m_input->property("font").value<QFont>();

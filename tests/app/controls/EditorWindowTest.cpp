@@ -1664,6 +1664,25 @@ TEST(EditorWindow, ARedoThatEmptiesALongFieldMovesItsWindowOnce)
     EXPECT_EQ(twin.ours().text, "q");
 }
 
+/// Qt's field's own Redo of a Delete over a selection tells a selection from before its start, and its next Backspace
+/// a cursor there, which no window holds.
+TEST(EditorWindow, ABackspaceAfterAFieldsOwnRedoFromBeforeItsStartLeavesTheWindowStill)
+{
+    EditorTwin twin(Kind::Line, field);
+    twin.setText(oneLine(25'619));
+    twin.key(Qt::Key_A, Qt::ControlModifier);
+    twin.type("yn");
+    twin.key(Qt::Key_Left, Qt::ShiftModifier);
+    twin.key(Qt::Key_Delete);
+    twin.key(Qt::Key_Z, Qt::ControlModifier);
+    twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    int moves = 0;
+    QObject::connect(twin.ourEditor()->findChild<TextWindow *>(), &TextWindow::moved, [&] { ++moves; });
+    twin.key(Qt::Key_Backspace);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(twin.ours(), twin.reference());
+}
+
 /// A press at the foot of the scroll bar takes the view to the end, even within one paragraph too long for the
 /// window, which then breaks its lines a little otherwise than Qt's note breaks the whole paragraph.
 TEST(EditorWindow, APressAtTheFootOfTheScrollBarShowsTheEndOfALongParagraph)
