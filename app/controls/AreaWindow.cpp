@@ -251,12 +251,16 @@ void AreaWindow::show(const View &before, Showing showing, std::optional<double>
     }
     const int anchor = m_window.inWindow(m_anchor);
     const int cursor = m_window.inWindow(m_cursor);
+    // Whether the change made the whole text taller or shorter, which the area's own flickable takes note of.
+    if (heightBefore)
+        measure();
+    const bool resized = heightBefore && std::abs(contentHeightOfWhole() - *heightBefore) > 0.01;
     // The area's own Undo brings into view where its cursor was carried, and then where the cursor goes.
     const auto passing = std::exchange(m_passing, std::nullopt);
     const auto unlessAsTall = std::exchange(m_passingUnlessAsTall, std::nullopt);
-    const bool passes =
-        passing && m_window.holds(*passing)
-        && (!unlessAsTall || heightOfParagraphs(unlessAsTall->from, unlessAsTall->to) != unlessAsTall->height);
+    const bool passes = passing && m_window.holds(*passing)
+                        && (!unlessAsTall || resized
+                            || heightOfParagraphs(unlessAsTall->from, unlessAsTall->to) != unlessAsTall->height);
     const std::optional<int> passed = passes ? std::optional(m_window.inWindow(*passing)) : std::nullopt;
     // The cursor must move for the area to bring it into view, on its way too.
     const auto isShown = [&](int place) { return place == cursor || place == passed; };
@@ -267,13 +271,9 @@ void AreaWindow::show(const View &before, Showing showing, std::optional<double>
     const double away = before.top < m_cursor ? 0 : flickableNumber("contentHeight");
     if (showing == Showing::Revealing)
         setContentY(keepsView ? kept : away);
-    // As a change makes the text taller or shorter, the area's own flickable takes its view to a whole pixel, before
-    // it brings the cursor into view.
-    if (heightBefore) {
-        measure();
-        if (std::abs(contentHeightOfWhole() - *heightBefore) > 0.01)
-            setContentY(std::round(flickableNumber("contentY") + m_outside.before) - m_outside.before);
-    }
+    // As its size changes, the flickable takes its view to a whole pixel, before the area brings the cursor into view.
+    if (resized)
+        setContentY(std::round(flickableNumber("contentY") + m_outside.before) - m_outside.before);
     // A place to pass that lies past the window lies past its end or before its start, from where the view then comes.
     if (passing && !passed && !unlessAsTall && !m_window.holds(*passing))
         setContentY(*passing > m_window.end() ? flickableNumber("contentHeight") : 0);

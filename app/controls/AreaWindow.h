@@ -278,7 +278,8 @@ private:
     // Where an Undo or Redo carries the cursor on its way, for the view to pass.
     std::optional<qsizetype> m_passing;
     // For a cursor that the change leaves where it was: the paragraphs that the change stood in, and how tall they
-    // stood. The area tells such a cursor, and so shows it, only where the change makes the text taller or shorter.
+    // stood. The area tells such a cursor, and so shows it, only where the change makes them, or the whole text, which
+    // can wrap anew as it turns about, taller or shorter.
     struct Stood
     {
         qsizetype from;

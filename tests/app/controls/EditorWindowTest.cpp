@@ -986,6 +986,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  typeAt(twin, {100, 6}, "q");
              }},
+        // Taking back a Hebrew letter turns the note about again, so that its mixed paragraphs wrap anew and the text
+        // grows taller: Qt's note then tells its cursor, which the turn moved across its line, on the Undo's way.
+        Case{"UndoThatTurnsALongNoteBackAfterScrollingAwayShowsTheCursorAsQtsOwn", Kind::Area, note,
+             QString("\n").repeated(5) + ("e " + pictographLine() + "\n").repeated(120),
+             [](EditorTwin &twin) {
+                 repeat(3, [&] { twin.key(Qt::Key_Down); });
+                 twin.type("\u05D0l");
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.wheel({101, 143}, -360);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 typeAt(twin, {253, 50}, "q");
+             }},
         // Ctrl+Backspace selects the word back from the cursor and takes that away: its Undo puts it back after the
         // cursor, which the line then moves along in a paragraph that reads right to left, and so comes into view on
         // its way to the word's end.
