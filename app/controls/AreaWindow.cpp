@@ -419,7 +419,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim, bool st
     if (records)
         m_history.record(change, m_cursor, m_anchor);
     View before = view();
-    const double heightBefore = m_flickable ? contentHeightOfWhole() : 0;
+    const std::optional<double> heightBefore = m_flickable ? std::optional(contentHeightOfWhole()) : std::nullopt;
     const qsizetype start = m_window.start();
     const qsizetype end = m_window.end();
     const Qt::LayoutDirection direction = areaDirectionOf(m_window.text());
@@ -448,7 +448,7 @@ void AreaWindow::change(const TextChange &change, bool records, Aim aim, bool st
         before = {start, flickableNumber("contentY") - lineTop(0)};
     else if (const auto above = m_flickable ? lineAboveTop(before.top - start, change.at - start) : std::nullopt)
         before = {start + *above, flickableNumber("contentY") - lineTop(*above)};
-    show(before, Showing::Revealing, m_flickable ? std::optional(heightBefore) : std::nullopt);
+    show(before, Showing::Revealing, heightBefore);
     emit edited(text());
 }
 
@@ -581,7 +581,8 @@ void AreaWindow::areaTextChanged()
     // stood at.
     auto selected = std::exchange(m_selectedBefore, std::nullopt);
     if (selected && !m_areaUndoes) {
-        const auto [from, to] = std::minmax(selected->first, selected->second);
+        const qsizetype from = std::min(selected->first, selected->second);
+        const qsizetype to = std::max(selected->first, selected->second);
         const TextChange placed = placedAt(edit, old, m_window.text(), from, to, m_deletesForwards);
         keepMarks(placed);
         if (placed.removed.size() == edit.removed.size())

@@ -117,8 +117,9 @@ private:
     double areaNumber(const char *name) const { return m_area->property(name).toDouble(); }
     double flickableNumber(const char *name) const { return m_flickable->property(name).toDouble(); }
     const QTextDocument &document() const;
-    /// The height of all of the text, as the flickable would hold it, and as it lays it out.
+    /// The height of all of the text, as the flickable would hold it: no less than the view.
     double wholeHeight() const;
+    /// The height of all of the text as laid out.
     double contentHeightOfWhole() const;
     /// How tall the text before the window stands.
     double above() const { return holdsWhole() ? 0 : m_outside.before; }
