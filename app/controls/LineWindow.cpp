@@ -130,6 +130,22 @@ double scrolledTo(double scroll, double cursor, double width, double used, bool 
 /// that moves more characters than this takes it some 35 ms, and a long paste early in a long line seconds.
 constexpr double slowestTakenBack = 1e9;
 
+/// A place between two letters of the line's own direction, within from to to: everything before it stands on the
+/// side where the line starts, however the runs about it read, so that it stands as far along the line in any window
+/// that holds both it and what stood between.
+std::optional<qsizetype> steadyPlace(QStringView text, qsizetype from, qsizetype to, bool rightToLeft)
+{
+    const auto owns = [rightToLeft](QChar letter) {
+        const QChar::Direction direction = letter.direction();
+        return rightToLeft ? direction == QChar::DirR || direction == QChar::DirAL : direction == QChar::DirL;
+    };
+    for (qsizetype place = std::max<qsizetype>(from, 1); place < std::min(to, text.size()); ++place) {
+        if (owns(text[place - 1]) && owns(text[place]))
+            return place;
+    }
+    return std::nullopt;
+}
+
 QString applied(QString text, const TextChange &change)
 {
     return text.replace(change.at, change.removed.size(), change.inserted);
@@ -531,10 +547,19 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qs
     const bool measures = wasGood || startBefore <= kept;
     const bool inOld = measures && start > startBefore && start <= std::min<qsizetype>(endBefore, kept);
     const bool inNew = measures && !inOld && startBefore >= start && startBefore <= m_window.end();
-    if (inOld)
+    // Measured where both windows lay out alike: a window's first runs can read otherwise than in the whole line.
+    const std::optional<qsizetype> steady =
+        (inOld || inNew) && directionOf(fieldText()) == (wasRightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+            ? steadyPlace(fieldText(), std::max<qsizetype>(start, startBefore),
+                          std::min<qsizetype>({endBefore, m_window.end(), kept}), wasRightToLeft)
+            : std::nullopt;
+    const double steadyBefore = steady ? along(int(*steady - startBefore)) : 0;
+    if (inOld && !steady)
         m_scroll -= along(start - startBefore) - along(0);
     showPiece();
-    if (inNew) {
+    if (steady) {
+        m_scroll += along(m_window.inWindow(*steady)) - steadyBefore;
+    } else if (inNew) {
         m_scroll += along(startBefore - start) - along(0);
     } else if (!inOld) {
         const double at = along(m_window.inWindow(cursor));

@@ -1715,6 +1715,20 @@ double cursorXOf(QQuickItem *field)
     return input->mapToScene(input->property("cursorRectangle").toRectF().topLeft()).x();
 }
 
+/// A click that moves the window of a line that reads right to left leaves the view where it was, as Qt's field does,
+/// where the window's first runs, digits after a line end, read otherwise than in the whole line.
+TEST(EditorWindow, AClickThatMovesTheWindowOfALineThatReadsRightToLeftLeavesItsViewStill)
+{
+    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
+    const QString stretch = "1,250.75 " + arabic + QString::fromUtf16(u" a, sales customer, of Stra\u00DFe order \n");
+    EditorTwin twin(Kind::Line, {1000, 40});
+    // The cursor at the end, past a long word at the line's far end, shows text far before it.
+    twin.setText(arabic + " " + stretch.repeated(500) + QString(4'001, 'q'));
+    twin.click({567, 18});
+    EXPECT_EQ(twin.ours(), twin.reference());
+    EXPECT_NEAR(cursorXOf(twin.ourEditor()), cursorXOf(twin.referenceEditor()), 0.5);
+}
+
 /// A paste over all but the last letter of a little less than was there leaves the line's end inside the view, which
 /// the field's rule brings to the view's edge, with the cursor before that letter.
 TEST(EditorWindow, APasteOfALittleLessOverAllButTheEndOfALongFieldShowsTheLinesEnd)
