@@ -1217,8 +1217,12 @@ bool AreaWindow::pasteFromSelection(QMouseEvent *release)
         return false;
     const QMimeData *data = clipboard->mimeData(QClipboard::Selection);
     const QString pasted = data && data->hasText() ? asAreaReadsIt(data->text()) : QString();
-    if (!m_window.windowed() && m_window.text().size() + pasted.size() <= TextWindow::longest)
+    if (!m_window.windowed() && m_window.text().size() + pasted.size() <= TextWindow::longest) {
+        // The area's own puts its cursor at the click and pastes there, and Up and Down then aim from where its cursor
+        // stands, even where the paste leaves it where it stood.
+        m_aim.reset();
         return false;
+    }
     // The cursor goes to the click, and the X selection's text, if any, is pasted there.
     int place = 0;
     const QPointF point = m_area->mapFromScene(release->scenePosition());
