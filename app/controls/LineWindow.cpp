@@ -801,7 +801,9 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
             m_doubleClickAt = mouse->scenePosition();
             m_isPressed = true;
             m_field->forceActiveFocus(Qt::MouseFocusReason);
-            break;
+            // The second press, let go, can have scrolled the line as the field's own scrolls its view.
+            deliverWhereNow(mouse);
+            return true;
         case QEvent::MouseButtonRelease:
             letPressGo();
             m_isPressed = false;
@@ -822,14 +824,8 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
             if (m_heldPress || !m_isPressed)
                 return true;
             // The press let go can have scrolled the line under the mouse since the move was placed on it.
-            if (const QPointF at = m_input->mapFromScene(mouse->scenePosition()); at != mouse->position()) {
-                QMouseEvent moved(QEvent::MouseMove, at, mouse->scenePosition(), mouse->globalPosition(),
-                                  mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-                deliver(&moved);
-                mouse->setAccepted(moved.isAccepted());
-                return true;
-            }
-            break;
+            deliverWhereNow(mouse);
+            return true;
         default:
             return false;
         }
@@ -880,6 +876,21 @@ void LineWindow::deliver(QEvent *event)
     pull();
     if (event->type() == QEvent::MouseButtonDblClick)
         selectWholeWord();
+}
+
+/// As deliver, at the place of the input's line that now lies under the mouse, which an event placed before the line
+/// scrolled misses.
+void LineWindow::deliverWhereNow(QMouseEvent *mouse)
+{
+    const QPointF at = m_input->mapFromScene(mouse->scenePosition());
+    if (at == mouse->position()) {
+        deliver(mouse);
+        return;
+    }
+    QMouseEvent moved(mouse->type(), at, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                      mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+    deliver(&moved);
+    mouse->setAccepted(moved.isAccepted());
 }
 
 /// The field's own Redo of a Delete, among the steps that the layer's edits file, can leave its cursor past the end of

@@ -116,6 +116,7 @@ private:
     bool holdPress(QMouseEvent *press);
     void letPressGo();
     void deliver(QEvent *event);
+    void deliverWhereNow(QMouseEvent *mouse);
     void pressInput(const QMouseEvent *press);
     bool pasteFromSelection(QMouseEvent *release);
     bool isThirdClick(const QMouseEvent *press) const;

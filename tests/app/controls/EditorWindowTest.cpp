@@ -1729,6 +1729,17 @@ TEST(EditorWindow, AClickThatMovesTheWindowOfALineThatReadsRightToLeftLeavesItsV
     EXPECT_NEAR(cursorXOf(twin.ourEditor()), cursorXOf(twin.referenceEditor()), 0.5);
 }
 
+/// A double click left of the view's start, in the field's padding, selects the word that its second press scrolled
+/// under the mouse, as Qt's field does: each press brings its cursor to the view's edge.
+TEST(EditorWindow, ADoubleClickBeforeALongFieldsViewSelectsTheWordThatItsSecondPressScrolledIn)
+{
+    EditorTwin twin(Kind::Line, field);
+    twin.setText(QString("order 1,250.75 a of Q3 ").repeated(1'200));
+    twin.key(Qt::Key_End);
+    twin.doubleClick({1, 20});
+    EXPECT_EQ(twin.ours(), twin.reference());
+}
+
 /// A paste over all but the last letter of a little less than was there leaves the line's end inside the view, which
 /// the field's rule brings to the view's edge, with the cursor before that letter.
 TEST(EditorWindow, APasteOfALittleLessOverAllButTheEndOfALongFieldShowsTheLinesEnd)
