@@ -515,9 +515,9 @@ double LineWindow::along(int place) const
 }
 
 /// Moves the window about the cursor. The scroll, kept from the window's start, is measured again from the new start,
-/// by the text between the two, in whichever window holds it, as long as the input measures that text as it stood
-/// when the scroll was taken, which it does up to kept; a window that jumps leaves the cursor out of the view on the
-/// side it went.
+/// by how far along each window's line a place that both hold stands, or else by the text between the two starts in
+/// whichever window holds it, as long as the input measures that text as it stood when the scroll was taken, which it
+/// does up to kept; a window that jumps leaves the cursor out of the view on the side it went.
 void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qsizetype after, bool leavesEnd,
                       std::optional<Stood> changeEnd)
 {
