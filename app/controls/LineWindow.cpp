@@ -964,7 +964,8 @@ bool LineWindow::pressShort(const QEvent *event)
                || !static_cast<const QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
         return false;
     }
-    const qsizetype selected = intOf(m_field, "selectionEnd") - intOf(m_field, "selectionStart");
+    // After its Undo, the field can hold a selection that it does not tell, which its paste replaces all the same.
+    const qsizetype selected = m_field->property("selectedText").toString().size();
     const qsizetype after = fieldText().size() - selected + QGuiApplication::clipboard()->text(mode).size();
     if (after > TextWindow::longest) {
         takeFieldsScroll();

@@ -606,6 +606,21 @@ INSTANTIATE_TEST_SUITE_P(
                  typeAt(twin, {766, 20}, "hy");
                  twin.click({315, 20}, Qt::ShiftModifier);
              }},
+        // After its Undo from all selected, Qt's field holds all selected without telling it, and a paste replaces it
+        // all: the field stays short, and its Undo then goes as Qt's own, which files a Ctrl+Delete at the end.
+        Case{"APasteOverTheSelectionThatAFieldsUndoHoldsUntoldLeavesItQtsOwn", Kind::Line, {1000, 40},
+             oneLine(11'900) + QString(100, 'b'),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.key(Qt::Key_C, Qt::ControlModifier);
+                 twin.type("x");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_V, Qt::ControlModifier);
+                 twin.key(Qt::Key_End);
+                 repeat(17, [&] { twin.key(Qt::Key_Left); });
+                 repeat(2, [&] { twin.key(Qt::Key_Delete, Qt::ControlModifier); });
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"ALetterOutsideTheBasicPlaneFirstMakesAFieldReadLeftToRight", Kind::Line, field,
              "🎉 שלום " + oneLine(30'000),
              [](EditorTwin &twin) {
