@@ -280,6 +280,14 @@ void AreaWindow::show(const View &before, Showing showing, std::optional<double>
     if (passed)
         m_area->setProperty("cursorPosition", *passed);
     select(anchor, cursor);
+    // Laid out as the text ran before, the area's own goes no further than its flickable reached before the change,
+    // whose new height it takes note of only as it lays the text out anew; it then brings the cursor into view again.
+    const bool revealsAgain = turnedFrom && heightBefore && showing == Showing::Revealing;
+    if (revealsAgain) {
+        const double reached = std::max(0.0, *heightBefore - flickableNumber("height")) - m_outside.before;
+        if (flickableNumber("contentY") > reached)
+            setContentY(reached);
+    }
     m_areaLosesAim = m_aim.has_value();
     m_areaAimsLate = true;
     if (showing == Showing::Kept)
@@ -288,6 +296,8 @@ void AreaWindow::show(const View &before, Showing showing, std::optional<double>
         setContentY(away);
     if (turnedFrom)
         directAsWhole();
+    if (revealsAgain)
+        revealFrom(flickableNumber("contentY"));
     if (holdsWhole())
         m_base = m_window.text();
     m_moving = false;
@@ -548,6 +558,21 @@ bool AreaWindow::takeBack(bool undoes)
 void AreaWindow::reveal()
 {
     moveTo(m_cursor, Showing::Revealing);
+}
+
+/// As the area's own brings its cursor into view from a view: a cursor below it is brought in only once it reaches the
+/// top padding's height into the bottom padding.
+void AreaWindow::revealFrom(double contentY)
+{
+    const QRectF cursor = m_area->property("cursorRectangle").toRectF();
+    const double top = areaNumber("topPadding");
+    const double fromFoot = flickableNumber("height") - areaNumber("bottomPadding");
+    if (cursor.top() <= contentY + top)
+        setContentY(cursor.top() - top);
+    else if (cursor.bottom() >= contentY + top + fromFoot)
+        setContentY(cursor.bottom() - fromFoot);
+    else
+        setContentY(contentY);
 }
 
 bool AreaWindow::showsCursor() const
@@ -1189,19 +1214,8 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     m_moving = true;
     select(m_window.inWindow(m_anchor), to);
     m_moving = false;
-    if (m_flickable) {
-        // As the area's own does it: a cursor below the view is brought in only once it reaches the top padding's
-        // height into the bottom padding.
-        const QRectF cursor = m_area->property("cursorRectangle").toRectF();
-        const double top = areaNumber("topPadding");
-        const double fromFoot = flickableNumber("height") - areaNumber("bottomPadding");
-        if (cursor.top() <= contentY + top)
-            setContentY(cursor.top() - top);
-        else if (cursor.bottom() >= contentY + top + fromFoot)
-            setContentY(cursor.bottom() - fromFoot);
-        else
-            setContentY(contentY);
-    }
+    if (m_flickable)
+        revealFrom(contentY);
     emit selectionChanged();
     if (selects)
         offerSelection();

@@ -168,6 +168,7 @@ private:
     bool pressInWindow(QKeyEvent *key);
     /// Brings the cursor into view, as the area does after each key that it takes.
     void reveal();
+    void revealFrom(double contentY);
     bool showsCursor() const;
     bool pasteFromSelection(QMouseEvent *release);
 

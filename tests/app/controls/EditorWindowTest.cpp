@@ -68,6 +68,20 @@ QString pictographLine()
         .arg(arabic, hebrew);
 }
 
+/// A paragraph of many scripts whose lines stand a little taller as it runs left to right than right to left.
+QString tallerLeftToRight()
+{
+    const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
+    const QString marks = QString::fromUtf16(u"e\u0301t\u0308e\u0323\u0302");
+    return QString::fromUtf16(
+               u"%1 order ZAVO, sales customer %3 %3 %3 %3 %1 \U0001F611\U0001F4C8 %2 order sales order "
+               u"ZAVO, Q3 1,250.75 ann\u00E9e 1,250.75 %1, ZAVO 1,250.75, order %3 Q3 sales of %2 customer "
+               u"of Stra\u00DFe a Q3 %1 %2 customer order, of %3 customer %3, of %3 1,250.75, "
+               u"\U0001F62E\U0001F4C8")
+        .arg(hebrew, arabic, marks);
+}
+
 void paste(EditorTwin &twin, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -915,6 +929,15 @@ INSTANTIATE_TEST_SUITE_P(
              [](EditorTwin &twin) {
                  paste(twin, turningLines());
                  typeAt(twin, {34, 42}, "q");
+             }},
+        // A paste that makes a short note long goes in as the note ran before, but Qt's flickable still reaches only
+        // as far as the short note did: Qt's note brings the cursor into view once it has laid the text out anew.
+        Case{"APasteThatMakesAShortNoteLongAndTurnsItAboutShowsTheCursorWhereQtsOwnDoes", Kind::Area, {1000, 75},
+             QString::fromUtf16(u"\u05D0"),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 paste(twin, "a " + prose(25'000) + "\n" + tallerLeftToRight());
+                 typeAt(twin, {500, 42}, "q");
              }},
         // A line end after the first letter of the top line takes that letter up into the line above; Qt's note keeps
         // its view where it was, and then brings in the new line's start. The window then starts in a paragraph.
