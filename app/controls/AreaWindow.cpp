@@ -816,6 +816,9 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         m_takenBackFromAll.reset();
         if (isThirdClick(press)) {
             m_word.reset();
+            // The area's own selects the paragraph by moving its cursor, which sets where Up and Down aim even where
+            // the cursor stays, as at the paragraph's end.
+            m_aim.reset();
             if (m_window.start() != m_doubleClickStart || isParked()) {
                 // The area measures from where its window stood at the double click, and would miss it; or it would
                 // select the paragraph of its own cursor, which stands at its window's edge.

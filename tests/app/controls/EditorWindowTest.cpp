@@ -1262,6 +1262,17 @@ INSTANTIATE_TEST_SUITE_P(
              tripleClickAfter(1)},
         Case{"TypingOverATripleClickInTheMiddleOfALongParagraphReplacesAllOfIt", Kind::Area, note, longParagraph(),
              tripleClickAfter(300)},
+        // Qt's third click aims Up and Down anew from the paragraph's end, even where the cursor stood there already,
+        // after a Backspace that kept where they aimed.
+        Case{"UpAfterAThirdClickAtTheCursorsOwnPlaceAimsFromThere", Kind::Area, note, prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.doubleClick({100, 60});
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Backspace);
+                 twin.click({100, 60});
+                 twin.key(Qt::Key_Up);
+             }},
         Case{"ALateThirdClickSelectsAllOfALongParagraph", Kind::Area, note, longParagraph(),
              lateThirdClick([](EditorTwin &) {})},
         // A Redo of nothing brings the cursor into view, and moves the window about it.
