@@ -279,14 +279,16 @@ void AreaWindow::show(const View &before, Showing showing, std::optional<double>
         setContentY(*passing > m_window.end() ? flickableNumber("contentHeight") : 0);
     if (passed)
         m_area->setProperty("cursorPosition", *passed);
+    const double unrevealed = flickableNumber("contentY");
     select(anchor, cursor);
-    // Laid out as the text ran before, the area's own goes no further than its flickable reached before the change,
-    // whose new height it takes note of only as it lays the text out anew; it then brings the cursor into view again.
+    // Laid out as the text ran before, the area's own view stays where it was if the cursor lies further than its
+    // flickable reached before the change, whose new height it takes note of only as it lays the text out anew; it
+    // then brings the cursor into view again.
     const bool revealsAgain = turnedFrom && heightBefore && showing == Showing::Revealing;
     if (revealsAgain) {
         const double reached = std::max(0.0, *heightBefore - flickableNumber("height")) - m_outside.before;
         if (flickableNumber("contentY") > reached)
-            setContentY(reached);
+            setContentY(unrevealed);
     }
     m_areaLosesAim = m_aim.has_value();
     m_areaAimsLate = true;
