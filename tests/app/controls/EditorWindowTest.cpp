@@ -19,6 +19,10 @@ namespace {
 
 using Kind = EditorTwin::Kind;
 
+/// Two words of Hebrew and one of Arabic, which read right to left.
+const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
+
 /// Prose in paragraphs of many lengths, in the line ends of the given kind.
 QString prose(qsizetype length, const QString &lineEnd = "\n")
 {
@@ -58,8 +62,6 @@ QString turningLines()
 /// Mixed text with pictographs, whose lines stand otherwise high as its paragraph runs right to left.
 QString pictographLine()
 {
-    const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
-    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
     return QString::fromUtf16(
                u"%1 Stra\u00DFe a 1,250.75 %1 margin the order ZAVO Stra\u00DFe 1,250.75 "
                u"\U0001F629\U0001F4C8 %2 the Q3 %1 order ann\u00E9e customer \U0001F60E\U0001F4C8 "
@@ -71,8 +73,6 @@ QString pictographLine()
 /// A paragraph of many scripts whose lines stand a little taller as it runs left to right than right to left.
 QString tallerLeftToRight()
 {
-    const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
-    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
     const QString marks = QString::fromUtf16(u"e\u0301t\u0308e\u0323\u0302");
     return QString::fromUtf16(
                u"%1 order ZAVO, sales customer %3 %3 %3 %3 %1 \U0001F611\U0001F4C8 %2 order sales order "
@@ -1768,7 +1768,6 @@ double cursorXOf(QQuickItem *field)
 /// where the window's first runs, digits after a line end, read otherwise than in the whole line.
 TEST(EditorWindow, AClickThatMovesTheWindowOfALineThatReadsRightToLeftLeavesItsViewStill)
 {
-    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u064A\u0639\u0627\u062A");
     const QString stretch = "1,250.75 " + arabic + QString::fromUtf16(u" a, sales customer, of Stra\u00DFe order \n");
     EditorTwin twin(Kind::Line, {1000, 40});
     // The cursor at the end, past a long word at the line's far end, shows text far before it.
