@@ -716,8 +716,14 @@ void AreaWindow::follow()
     const bool moves = m_window.windowed()
                            ? holdsWhole() || (!isParked() && m_window.isNearEdge(int(m_cursor - m_window.start())))
                            : !holdsWhole();
-    if (moves)
-        moveTo(m_cursor, Showing::Kept);
+    if (!moves)
+        return;
+    // The window goes about the cursor, but not away from a view that went elsewhere, as the scroll bar takes it.
+    const View before = view();
+    m_window.centreOn(m_cursor);
+    if (m_flickable && !m_window.holds(before.top))
+        m_window.centreOn(before.top);
+    show(before, Showing::Kept);
 }
 
 void AreaWindow::followViewLater()

@@ -487,6 +487,18 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.drag({994, 10}, {994, 400});
                  typeAt(twin, {300, 300}, "x");
              }},
+        // A key leaves a view that the scroll bar took away from the cursor where it went, as Qt's note does, though the
+        // window about the view still holds the cursor near its start; Redo with nothing to redo brings the cursor into
+        // view from there.
+        Case{"RedoOfNothingAfterTheScrollBarBringsTheCursorIntoViewFromWhereTheBarWent", Kind::Area, {1000, 400},
+             prose(34'000),
+             [](EditorTwin &twin) {
+                 twin.scroll(600);
+                 twin.click({500, 200});
+                 twin.drag({993, 131}, {627, 151});
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 typeAt(twin, {387, 115}, "q");
+             }},
         Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home, Qt::ControlModifier);
