@@ -112,18 +112,24 @@ bool changesText(const QKeyEvent *key, bool hasSelection)
 }
 
 /// The field's rule for how far a line that does not fit scrolls, from where it was scrolled, along the line from
-/// where it starts: just far enough to show the cursor, and no further than the line's far end needs. The field
-/// measures a line that reads right to left from its far end, so that a cursor on the edge of the view counts as
-/// inside it on the other side.
+/// where it starts: just far enough to show the cursor, and no further than the line's far end needs, nor, from a
+/// scroll that a line turning about left past its start, further than it is wider than the view. The field goes by
+/// places from its left, where a line that reads right to left ends, so that a cursor on the edge of the view counts
+/// as inside it on the other side.
 double scrolledTo(double scroll, double cursor, double width, double used, bool rightToLeft)
 {
-    if (rightToLeft ? cursor - scroll > width : cursor - scroll >= width)
-        return cursor - width;
-    if (rightToLeft ? cursor - scroll <= 0 : cursor - scroll < 0 && scroll < used)
-        return cursor;
-    if (used - scroll < width)
-        return used - width;
-    return scroll;
+    const double x = rightToLeft ? width - cursor : cursor;
+    const double from = rightToLeft ? -scroll : scroll;
+    double to = from;
+    if (x - from >= width)
+        to = x - width;
+    else if (x - from < 0 && from < used)
+        to = x;
+    else if (used - from < width)
+        to = used - width;
+    else if (width - from > used)
+        to = width - used;
+    return rightToLeft ? -to : to;
 }
 
 /// Qt's field takes a step back or makes it again a character at a time, each moving all the text after it: a step
@@ -575,15 +581,20 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qs
                              || (!wasGood && (cursor >= startBefore || (cursor > kept && !farBefore)));
         // A change that leaves much less after it than stood between it and the window, or than the view stood into
         // the window, leaves the field's scroll past the line's new end, which the field's rule then brings to the
-        // view's right edge.
-        const bool leftPastEnd =
-            after >= 0 && !m_rightToLeft && m_window.atEnd() && kept < startBefore
-            && (after * 8 < startBefore - kept
-                || (m_window.holds(kept) && scrollBefore >= lineWidth() - along(m_window.inWindow(kept))));
+        // view's right edge; not that of a line that read right to left, which stood on the other side. A line that
+        // turns to read right to left ends on the left, and the rule brings the view from there no nearer than it is
+        // wider than the view, past its start.
+        const bool pastEnd = after >= 0 && m_window.atEnd() && kept < startBefore
+                             && (after * 8 < startBefore - kept
+                                 || (!turnsFromFar && m_window.holds(kept)
+                                     && scrollBefore >= lineWidth() - along(m_window.inWindow(kept))));
+        const bool leftPastEnd = pastEnd && !m_rightToLeft && !wasRightToLeft;
+        const bool turnedPastEnd = pastEnd && turnsFromFar && m_rightToLeft;
         // Where the new window holds the end of what the change put in, the view starts as far before it as that
         // stands from the view's start; the field's rule then scrolls from there.
         const bool measuredThrough = changeEnd && !turnsFromFar && !m_rightToLeft && m_window.holds(changeEnd->place);
         m_scroll = leftPastEnd || leavesEnd ? lineWidth()
+                   : turnedPastEnd          ? -lineWidth() - viewWidth()
                    : measuredThrough        ? along(m_window.inWindow(changeEnd->place)) - changeEnd->x
                    : onwards                ? at - viewWidth()
                    : m_rightToLeft          ? at

@@ -107,6 +107,26 @@ void undoAPasteAtTheStartFromTheEnd(EditorTwin &twin)
     twin.key(Qt::Key_Z, Qt::ControlModifier);
 }
 
+/// A long field that reads right to left, whose end, a view and more wide, reads left to right.
+QString turnedByDeleting()
+{
+    return hebrew + " " + oneLine(30'000) + " " + hebrew + " " + oneLine(200);
+}
+
+/// Words that read right to left, so many times.
+QString turningToRightToLeft(int times)
+{
+    return (hebrew + " " + arabic + " ").repeated(times);
+}
+
+/// All but the end of the line deleted from the end's view, which turns the line about.
+void deleteAllButTheEnd(EditorTwin &twin)
+{
+    twin.key(Qt::Key_A, Qt::ControlModifier);
+    twin.click({100, 20}, Qt::ShiftModifier);
+    twin.key(Qt::Key_Backspace);
+}
+
 struct Case
 {
     const char *name;
@@ -631,6 +651,32 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_End);
                  typeAt(twin, {766, 20}, "hy");
                  twin.click({315, 20}, Qt::ShiftModifier);
+             }},
+        // Qt's field keeps its scroll from the left as the line turns about: after a line that read right to left far
+        // along, what is left starts past the view's right edge, however much of the scroll the text left behind.
+        Case{"DeletingAllButTheEndOfALongFieldThatTurnsItAboutLeavesTheViewAsQtsOwn", Kind::Line, {1000, 40},
+             turnedByDeleting(),
+             [](EditorTwin &twin) {
+                 deleteAllButTheEnd(twin);
+                 twin.click({795, 20}, Qt::ShiftModifier);
+             }},
+        // As a line turns to read right to left it ends at the left of the field's own, past which the view then
+        // stands, which can show its start.
+        Case{"DeletingAllButTheEndOfALongFieldThatTurnsItToReadRightToLeftLeavesTheViewAsQtsOwn", Kind::Line,
+             {1000, 40}, oneLine(30'000) + " " + turningToRightToLeft(20),
+             [](EditorTwin &twin) {
+                 deleteAllButTheEnd(twin);
+                 twin.click({60, 20}, Qt::ShiftModifier);
+             }},
+        // From there the field's rule brings the line's start back no further than to stand as far into the view as
+        // the line is wider than the view.
+        Case{"ACursorBroughtBackToTheStartOfALineThatStandsPastTheViewScrollsAsQtsOwn", Kind::Line, {1000, 40},
+             turnedByDeleting(),
+             [](EditorTwin &twin) {
+                 deleteAllButTheEnd(twin);
+                 repeat(7, [&] { twin.key(Qt::Key_Right); });
+                 twin.key(Qt::Key_Home);
+                 twin.click({500, 20}, Qt::ShiftModifier);
              }},
         // After its Undo from all selected, Qt's field holds all selected without telling it, and a paste replaces it
         // all: the field stays short, and its Undo then goes as Qt's own, which files a Ctrl+Delete at the end.
@@ -1774,6 +1820,17 @@ double cursorXOf(QQuickItem *field)
 {
     const QQuickItem *input = lineInputOf(field);
     return input->mapToScene(input->property("cursorRectangle").toRectF().topLeft()).x();
+}
+
+/// As a long field turns to read right to left, a line left more than twice as wide as the view stands wholly past it,
+/// as in Qt's field.
+TEST(EditorWindow, DeletingAllButAWideEndOfALongFieldThatTurnsItToReadRightToLeftShowsNothingOfIt)
+{
+    EditorTwin twin(Kind::Line, {1000, 40});
+    twin.setText(oneLine(30'000) + " " + turningToRightToLeft(50));
+    deleteAllButTheEnd(twin);
+    EXPECT_EQ(twin.ours(), twin.reference());
+    EXPECT_NEAR(cursorXOf(twin.ourEditor()), cursorXOf(twin.referenceEditor()), 0.5);
 }
 
 /// A click that moves the window of a line that reads right to left leaves the view where it was, as Qt's field does,
