@@ -450,6 +450,11 @@ void LineWindow::show(bool edited)
         return end <= 0 || cursorInView;
     };
     const bool leavesEnd = narrower > 0 && narrower + viewWidth() > toViewsEnd && showsEnd();
+    // A line that turns to read right to left ends on the left, where the field's scroll, kept from the left, can
+    // stand past it; measured only then.
+    const bool stoodPastEnd = changes && turns && !m_rightToLeft
+                              && m_scroll + reckonedWidth(QStringView(m_window.text()).first(m_window.start()), font)
+                                     >= reckonedWidth(text, font);
     // The field keeps its scroll from the line's start, so that what the change puts in ends as much further back than
     // what it took away as it narrows the line.
     const qsizetype removedEnd = change.at + change.removed.size();
@@ -467,7 +472,8 @@ void LineWindow::show(bool edited)
     if ((changes || turns) && (holds || !moves))
         showPiece();
     if (moves)
-        move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at, leavesEnd, changeEnd);
+        move(cursor, holds ? text.size() : change.at, shift, text.size() - change.at, leavesEnd, changeEnd,
+             stoodPastEnd);
     QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, toInput(anchor)), Q_ARG(int, toInput(cursor)));
     m_moving = false;
     // The field scrolls once for a change, which it tells by several signals, each of which comes here. Its rule
@@ -525,7 +531,7 @@ double LineWindow::along(int place) const
 /// whichever window holds it, as long as the input measures that text as it stood when the scroll was taken, which it
 /// does up to kept; a window that jumps leaves the cursor out of the view on the side it went.
 void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qsizetype after, bool leavesEnd,
-                      std::optional<Stood> changeEnd)
+                      std::optional<Stood> changeEnd, bool stoodPastEnd)
 {
     // The field keeps its scroll from where the line starts, so that the window's text goes on past it by as much as
     // the change before it widened the line.
@@ -581,15 +587,15 @@ void LineWindow::move(int cursor, qsizetype kept, std::optional<Shift> shift, qs
                              || (!wasGood && (cursor >= startBefore || (cursor > kept && !farBefore)));
         // A change that leaves much less after it than stood between it and the window, or than the view stood into
         // the window, leaves the field's scroll past the line's new end, which the field's rule then brings to the
-        // view's right edge; not that of a line that read right to left, which stood on the other side. A line that
-        // turns to read right to left ends on the left, and the rule brings the view from there no nearer than it is
-        // wider than the view, past its start.
-        const bool pastEnd = after >= 0 && m_window.atEnd() && kept < startBefore
-                             && (after * 8 < startBefore - kept
-                                 || (!turnsFromFar && m_window.holds(kept)
-                                     && scrollBefore >= lineWidth() - along(m_window.inWindow(kept))));
-        const bool leftPastEnd = pastEnd && !m_rightToLeft && !wasRightToLeft;
-        const bool turnedPastEnd = pastEnd && turnsFromFar && m_rightToLeft;
+        // view's right edge; not that of a line that read right to left, which stood on the other side.
+        const bool leftPastEnd =
+            after >= 0 && !m_rightToLeft && !wasRightToLeft && m_window.atEnd() && kept < startBefore
+            && (after * 8 < startBefore - kept
+                || (m_window.holds(kept) && scrollBefore >= lineWidth() - along(m_window.inWindow(kept))));
+        // From a scroll past the end of a line that turned to read right to left, the rule brings the view no nearer
+        // than it is wider than the view, past its start; a window that holds only a part of the line cannot show so
+        // far, and its view comes to the cursor.
+        const bool turnedPastEnd = stoodPastEnd && m_rightToLeft && m_window.start() == 0 && m_window.atEnd();
         // Where the new window holds the end of what the change put in, the view starts as far before it as that
         // stands from the view's start; the field's rule then scrolls from there.
         const bool measuredThrough = changeEnd && !turnsFromFar && !m_rightToLeft && m_window.holds(changeEnd->place);

@@ -90,9 +90,10 @@ private:
         double x = 0;
     };
     /// What the window holds stands as it was up to kept, or, where shifted, all of it; after, if known, is how much
-    /// of the text follows the change's start, and changeEnd where the end of what the change put in stands.
+    /// of the text follows the change's start, changeEnd where the end of what the change put in stands, and
+    /// stoodPastEnd whether the field's scroll stood past the end of a line that the change turned about.
     void move(int cursor, qsizetype kept, std::optional<Shift> shift = std::nullopt, qsizetype after = -1,
-              bool leavesEnd = false, std::optional<Stood> changeEnd = std::nullopt);
+              bool leavesEnd = false, std::optional<Stood> changeEnd = std::nullopt, bool stoodPastEnd = false);
     void holdPast(qsizetype place, int cursor);
     void park(int cursor);
     void inputTakes(const std::function<void()> &action);

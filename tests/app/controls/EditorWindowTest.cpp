@@ -1833,6 +1833,21 @@ TEST(EditorWindow, DeletingAllButAWideEndOfALongFieldThatTurnsItToReadRightToLef
     EXPECT_NEAR(cursorXOf(twin.ourEditor()), cursorXOf(twin.referenceEditor()), 0.5);
 }
 
+/// A paste over all of a long field, at its end, that turns it to read right to left and leaves it narrower than the
+/// field had scrolled along it leaves the view past the line's new end, as Qt's field does, where a click finds its
+/// start.
+TEST(EditorWindow, APasteThatTurnsALongFieldToReadRightToLeftAndNarrowsItLeavesTheViewPastItsEnd)
+{
+    EditorTwin twin(Kind::Line, {1000, 40});
+    twin.setText(oneLine(40'000));
+    twin.key(Qt::Key_End);
+    twin.key(Qt::Key_A, Qt::ControlModifier);
+    paste(twin, turningToRightToLeft(300));
+    EXPECT_NEAR(cursorXOf(twin.ourEditor()), cursorXOf(twin.referenceEditor()), 0.5);
+    twin.click({500, 20});
+    EXPECT_EQ(twin.ours(), twin.reference());
+}
+
 /// A click that moves the window of a line that reads right to left leaves the view where it was, as Qt's field does,
 /// where the window's first runs, digits after a line end, read otherwise than in the whole line.
 TEST(EditorWindow, AClickThatMovesTheWindowOfALineThatReadsRightToLeftLeavesItsViewStill)
