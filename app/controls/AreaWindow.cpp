@@ -718,11 +718,19 @@ void AreaWindow::follow()
                            : !holdsWhole();
     if (!moves)
         return;
-    // The window goes about the cursor, but not away from a view that went elsewhere, as the scroll bar takes it.
+    // The window goes about the cursor, but not away from a view that went elsewhere, as the scroll bar takes it; a
+    // window about that view stays, though it holds the cursor near its edge.
     const View before = view();
-    m_window.centreOn(m_cursor);
-    if (m_flickable && !m_window.holds(before.top))
-        m_window.centreOn(before.top);
+    qsizetype about = m_cursor;
+    if (m_flickable) {
+        const auto [first, end] = m_window.spanAbout(m_cursor);
+        if (before.top < first || before.top > end) {
+            about = before.top;
+            if (m_window.spanAbout(about) == std::pair<qsizetype, qsizetype>{m_window.start(), m_window.end()})
+                return;
+        }
+    }
+    m_window.centreOn(about);
     show(before, Showing::Kept);
 }
 
@@ -1321,6 +1329,9 @@ bool AreaWindow::pressLong(QKeyEvent *key)
     static constexpr int held[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
     if (std::ranges::find(held, key->key()) != std::end(held))
         return false;
+    // A copy takes the selection from the whole text, wherever the window stands.
+    if (key->matches(QKeySequence::Copy))
+        return pressInWindow(key);
     // A window that followed the view can still hold the cursor, at its very edge, as a paragraph that reaches from
     // the cursor to the view: the key could not reach past the edge.
     const bool atEdge = m_window.isNearEdge(m_window.inWindow(m_cursor)) && !showsCursor();

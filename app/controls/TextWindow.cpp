@@ -260,11 +260,17 @@ void TextWindow::centreOn(qsizetype place, qsizetype after)
         emit moved();
         return;
     }
-    const qsizetype first = lineStartBefore(edgeAt(m_text, place - reach));
-    const qsizetype end = lineEndAfter(m_text, edgeAt(m_text, place + after));
+    const auto [first, end] = spanAbout(place, after);
     m_start = first;
     m_piece = m_text.sliced(first, end - first);
     emit moved();
+}
+
+std::pair<qsizetype, qsizetype> TextWindow::spanAbout(qsizetype place, qsizetype after) const
+{
+    if (!windowed())
+        return {0, m_text.size()};
+    return {lineStartBefore(edgeAt(m_text, place - reach)), lineEndAfter(m_text, edgeAt(m_text, place + after))};
 }
 
 } // namespace zavo

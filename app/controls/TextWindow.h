@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <utility>
 
 namespace zavo {
 
@@ -66,6 +67,8 @@ public:
     /// Moves the window about a place of the whole text, reaching so far after it.
     Q_INVOKABLE void centreOn(qsizetype place) { centreOn(place, reach); }
     void centreOn(qsizetype place, qsizetype after);
+    /// Where a window about a place would start and end.
+    std::pair<qsizetype, qsizetype> spanAbout(qsizetype place, qsizetype after = reach) const;
     /// A window whose start cuts a paragraph starts where a line of it does, so that it lays out its lines as the whole
     /// text would; unset, where it reaches to.
     void setLineStart(LineStart lineStart) { m_lineStart = std::move(lineStart); }

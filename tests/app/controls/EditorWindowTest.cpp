@@ -1760,6 +1760,26 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
     EXPECT_EQ(twin.ours(), twin.reference());
 }
 
+/// After the scroll bar took the view from the cursor, to where a window about the view still holds the cursor near
+/// its edge and one about the cursor would not hold the view, keys that move nothing leave the window where it is.
+TEST(EditorWindow, AKeyAfterTheScrollBarTookTheViewFromTheCursorLeavesTheWindowStill)
+{
+    EditorTwin twin(Kind::Area, message);
+    // The window about the view starts at the long paragraph's start, before the cursor.
+    twin.setText(oneLine(300) + "\n" + oneLine(3'800) + "\n" + oneLine(4'700) + "\n" + prose(22'000));
+    twin.click({300, 140});
+    twin.click({989, 155});
+    twin.key(Qt::Key_C, Qt::ControlModifier);
+    int moves = 0;
+    const auto *window = twin.ourEditor()->findChild<TextWindow *>();
+    QObject::connect(window, &TextWindow::moved, [&] { ++moves; });
+    twin.key(Qt::Key_Shift);
+    twin.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(moves, 0);
+    typeAt(twin, {500, 200}, "q");
+    EXPECT_EQ(twin.ours(), twin.reference());
+}
+
 /// Qt's field tells its Redo of a removal of all with its cursor past what is left, each time it tells a part of it,
 /// and keeps it there, where typing puts a space before what is typed: the editor's cursor goes to the end.
 TEST(EditorWindow, ARedoThatEmptiesALongFieldMovesItsWindowOnce)
