@@ -177,7 +177,7 @@ private:
     QString m_value;
     // A child, so that it is found with the editor.
     TextWindow m_window{this};
-    TextHistory m_history;
+    TextHistory m_history{TextHistory::Typing::JoinsReplacements};
     TextExtent m_extent;
     TextExtent::Outside m_outside;
     bool m_isMeasuring = false;

@@ -14,11 +14,23 @@ static bool isErased(const TextChange &change)
     return change.inserted.isEmpty() && !change.removed.isEmpty() && change.removed.size() <= 2;
 }
 
+/// A selection replaced by text that ends but for a line end, as typing over it or a paste does.
+static bool replacesWithText(const TextChange &change)
+{
+    return !change.removed.isEmpty() && !change.inserted.isEmpty() && !change.inserted.endsWith(u'\n');
+}
+
 void TextHistory::record(const TextChange &change, qsizetype cursor, qsizetype anchor)
 {
     m_undone.clear();
-    const Kind kind = isTyped(change) ? Kind::Typed : isErased(change) ? Kind::Erased : Kind::Other;
-    TextChange *last = m_done.empty() || kind != m_lastKind ? nullptr : &m_done.back().change;
+    const Kind kind = isTyped(change)            ? Kind::Typed
+                      : isErased(change)         ? Kind::Erased
+                      : replacesWithText(change) ? Kind::Replaced
+                                                 : Kind::Other;
+    const bool joins =
+        kind == m_lastKind
+        || (kind == Kind::Typed && m_lastKind == Kind::Replaced && m_typing == Typing::JoinsReplacements);
+    TextChange *last = m_done.empty() || !joins ? nullptr : &m_done.back().change;
     if (last && kind == Kind::Typed && change.at == last->at + last->inserted.size()) {
         last->inserted += change.inserted;
     } else if (last && kind == Kind::Erased && change.at + change.removed.size() == last->at) {
@@ -40,7 +52,7 @@ void TextHistory::takeOn(const std::vector<Step> &done, std::vector<Step> undone
     for (const Step &step : done)
         record(step.change, step.cursor, step.anchor);
     m_undone = std::move(undone);
-    m_lastKind = Kind::Other;
+    m_lastKind = Kind::None;
 }
 
 /// Moves the last change of one list to the other, and gives it.
@@ -56,13 +68,13 @@ static std::optional<Step> moveLast(std::vector<Step> &from, std::vector<Step> &
 
 std::optional<TextHistory::Step> TextHistory::undo()
 {
-    m_lastKind = Kind::Other;
+    m_lastKind = Kind::None;
     return moveLast(m_done, m_undone);
 }
 
 std::optional<TextHistory::Step> TextHistory::redo()
 {
-    m_lastKind = Kind::Other;
+    m_lastKind = Kind::None;
     return moveLast(m_undone, m_done);
 }
 
@@ -70,7 +82,7 @@ void TextHistory::clear()
 {
     m_done.clear();
     m_undone.clear();
-    m_lastKind = Kind::Other;
+    m_lastKind = Kind::None;
 }
 
 TextChange reversed(const TextChange &change)

@@ -20,6 +20,19 @@ public:
         qsizetype anchor = 0;
     };
 
+    /// Whether typing goes on also with a change just before it that replaced a selection by text that ends where
+    /// the typing goes, as typing over it or a paste does, but not in a line end: a note's own Undo takes them back
+    /// together.
+    enum class Typing {
+        JoinsTyping,
+        JoinsReplacements,
+    };
+
+    explicit TextHistory(Typing typing = Typing::JoinsTyping)
+        : m_typing(typing)
+    {
+    }
+
     /// A new change ends what could be redone. Typing goes together with the typing just before it, and so do
     /// Backspace and Delete; a step keeps the selection from before its first change.
     void record(const TextChange &change, qsizetype cursor = 0, qsizetype anchor = 0);
@@ -41,9 +54,13 @@ private:
     enum class Kind {
         Typed,
         Erased,
+        Replaced,
         Other,
+        /// What comes next starts a step of its own.
+        None,
     };
-    Kind m_lastKind = Kind::Other;
+    Typing m_typing;
+    Kind m_lastKind = Kind::None;
 };
 
 /// The change that takes step back.

@@ -519,6 +519,24 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
                  typeAt(twin, {387, 115}, "q");
              }},
+        // Qt's note takes typing back together with a paste or typing over a selection just before it.
+        Case{"UndoTakesBackTypingInALongNoteWithThePasteOverASelectionBeforeIt", Kind::Area, note, prose(25'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Left, Qt::ShiftModifier);
+                 paste(twin, "X\nYZ");
+                 twin.key(Qt::Key_Left);
+                 twin.key(Qt::Key_Right);
+                 twin.type("c");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoTakesBackTypingInALongNoteWithTheTypingOverASelectionBeforeIt", Kind::Area, note, prose(25'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_End, Qt::ControlModifier);
+                 twin.key(Qt::Key_Left, Qt::ShiftModifier);
+                 twin.type("Qr");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home, Qt::ControlModifier);

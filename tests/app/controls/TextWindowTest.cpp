@@ -147,6 +147,40 @@ TEST(TextHistoryTest, TakesBackChangesInTurnAndTypingTogether)
     EXPECT_EQ(reversed({2, "old", "new"}).inserted, "old");
 }
 
+/// As a note's own Undo goes: typing goes on with a paste or typing over a selection just before it, but not with a
+/// line end, nor with a change elsewhere or one that was taken back and made again; nor, as the note's Undo of typing
+/// after a long paste is kept, with a paste that replaced nothing.
+TEST(TextHistoryTest, TakesBackTypingWithTheReplacementThatItGoesOnFromInANote)
+{
+    TextHistory note(TextHistory::Typing::JoinsReplacements);
+    note.record({3, "x", "XYZ"}, 4, 3);
+    note.record({6, {}, "c"});
+    note.record({7, {}, "d"});
+    const auto joined = note.undo();
+    EXPECT_EQ(joined->change.removed, "x");
+    EXPECT_EQ(joined->change.inserted, "XYZcd");
+    EXPECT_EQ(std::pair(joined->cursor, joined->anchor), std::pair(qsizetype(4), qsizetype(3)));
+    note.redo();
+    note.record({8, {}, "e"});
+    EXPECT_EQ(note.undo()->change.inserted, "e");
+    note.record({0, "p", "P\n"});
+    note.record({2, {}, "q"});
+    note.record({9, "s", "Q"});
+    note.record({4, {}, "r"});
+    EXPECT_EQ(note.undo()->change.inserted, "r");
+    EXPECT_EQ(note.undo()->change.inserted, "Q");
+    EXPECT_EQ(note.undo()->change.inserted, "q");
+    EXPECT_EQ(note.undo()->change.inserted, "P\n");
+    note.record({0, {}, "UVW"});
+    note.record({3, {}, "u"});
+    EXPECT_EQ(note.undo()->change.inserted, "u");
+
+    TextHistory field;
+    field.record({3, "x", "XYZ"});
+    field.record({6, {}, "c"});
+    EXPECT_EQ(field.undo()->change.inserted, "c");
+}
+
 TEST(TextHistoryTest, TakesOnAHistoryKeptAChangeAtATime)
 {
     TextHistory history;
