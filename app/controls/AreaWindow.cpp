@@ -509,7 +509,19 @@ bool AreaWindow::takeBack(bool undoes)
 {
     if (isReadOnly())
         return false;
-    if (holdsWhole() && m_area->property(undoes ? "canUndo" : "canRedo").toBool()) {
+    // Typing that goes on from the long text's last change, all that the area's own Undo holds since it was given
+    // the text, goes back with that change, as the whole text's area takes them together.
+    bool joined = false;
+    if (undoes && holdsWhole() && document().availableUndoSteps() == 1) {
+        const TextChange typed = changeBetween(m_base, m_window.text());
+        joined = typed.removed.isEmpty() && !typed.inserted.isEmpty() && !typed.inserted.contains(u'\n')
+                 && m_history.takesTypingOnAt(typed.at);
+        if (joined) {
+            m_history.takeTypingOn(typed.inserted);
+            m_base = m_window.text();
+        }
+    }
+    if (!joined && holdsWhole() && m_area->property(undoes ? "canUndo" : "canRedo").toBool()) {
         m_areaUndoes = true;
         QMetaObject::invokeMethod(m_area, undoes ? "undo" : "redo");
         m_areaUndoes = false;

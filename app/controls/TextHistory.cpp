@@ -55,6 +55,20 @@ void TextHistory::takeOn(const std::vector<Step> &done, std::vector<Step> undone
     m_lastKind = Kind::None;
 }
 
+bool TextHistory::takesTypingOnAt(qsizetype place) const
+{
+    const bool joins =
+        m_lastKind == Kind::Typed || (m_lastKind == Kind::Replaced && m_typing == Typing::JoinsReplacements);
+    return joins && !m_done.empty() && place == m_done.back().change.at + m_done.back().change.inserted.size();
+}
+
+void TextHistory::takeTypingOn(const QString &typed)
+{
+    m_undone.clear();
+    m_done.back().change.inserted += typed;
+    m_lastKind = Kind::Typed;
+}
+
 /// Moves the last change of one list to the other, and gives it.
 template<typename Step>
 static std::optional<Step> moveLast(std::vector<Step> &from, std::vector<Step> &to)

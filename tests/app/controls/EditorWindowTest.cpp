@@ -537,6 +537,21 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.type("Qr");
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
+        // What is typed over all of a long note is short, and goes on in the area's own Undo.
+        Case{"UndoAfterTypingOverAllOfALongNoteBringsItAllBack", Kind::Area, note, prose(49'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("abc");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+        Case{"UndoAfterARedoOfTypingOverAllOfALongNoteBringsItAllBackAgain", Kind::Area, note, prose(49'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_A, Qt::ControlModifier);
+                 twin.type("abc");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home, Qt::ControlModifier);

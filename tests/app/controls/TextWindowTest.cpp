@@ -175,6 +175,14 @@ TEST(TextHistoryTest, TakesBackTypingWithTheReplacementThatItGoesOnFromInANote)
     note.record({3, {}, "u"});
     EXPECT_EQ(note.undo()->change.inserted, "u");
 
+    // Typing of any length that an editor kept elsewhere goes on with a replacement as well.
+    EXPECT_FALSE(note.takesTypingOnAt(3));
+    note.record({0, "UVW", "T"});
+    EXPECT_FALSE(note.takesTypingOnAt(0));
+    EXPECT_TRUE(note.takesTypingOnAt(1));
+    note.takeTypingOn("vwx");
+    EXPECT_EQ(note.undo()->change.inserted, "Tvwx");
+
     TextHistory field;
     field.record({3, "x", "XYZ"});
     field.record({6, {}, "c"});
