@@ -429,7 +429,7 @@ void AreaWindow::noteSelection()
 void AreaWindow::change(const TextChange &change, bool records, Aim aim, bool staysBehind)
 {
     if (records)
-        m_history.record(change, m_cursor, m_anchor);
+        m_history.record(change, m_cursor, m_anchor, m_isPasting || m_isPastingSelection);
     View before = view();
     const std::optional<double> heightBefore = m_flickable ? std::optional(contentHeightOfWhole()) : std::nullopt;
     const qsizetype start = m_window.start();
@@ -1280,7 +1280,9 @@ bool AreaWindow::pasteFromSelection(QMouseEvent *release)
         setSelection(m_window.start() + place, m_window.start() + place);
     } else {
         m_cursor = m_anchor = m_window.start() + place;
+        m_isPastingSelection = true;
         replaceSelection(pasted);
+        m_isPastingSelection = false;
     }
     release->accept();
     return true;

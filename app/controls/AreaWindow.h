@@ -264,6 +264,7 @@ private:
     std::optional<Qt::LayoutDirection> m_turnedFrom;
     // While a key's paste goes in.
     bool m_isPasting = false;
+    bool m_isPastingSelection = false;
     // While the area takes back an edit of its own, which ends nothing of the history.
     bool m_areaUndoes = false;
     // What the area's own last key that took text away took, where, and whether the area's own Undo puts it back

@@ -20,10 +20,10 @@ static bool replacesWithText(const TextChange &change)
     return !change.removed.isEmpty() && !change.inserted.isEmpty() && !change.inserted.endsWith(u'\n');
 }
 
-void TextHistory::record(const TextChange &change, qsizetype cursor, qsizetype anchor)
+void TextHistory::record(const TextChange &change, qsizetype cursor, qsizetype anchor, bool pasted)
 {
     m_undone.clear();
-    const Kind kind = isTyped(change)            ? Kind::Typed
+    const Kind kind = isTyped(change) && !pasted ? Kind::Typed
                       : isErased(change)         ? Kind::Erased
                       : replacesWithText(change) ? Kind::Replaced
                                                  : Kind::Other;

@@ -34,8 +34,9 @@ public:
     }
 
     /// A new change ends what could be redone. Typing goes together with the typing just before it, and so do
-    /// Backspace and Delete; a step keeps the selection from before its first change.
-    void record(const TextChange &change, qsizetype cursor = 0, qsizetype anchor = 0);
+    /// Backspace and Delete; a step keeps the selection from before its first change. A paste is never typing, however
+    /// short.
+    void record(const TextChange &change, qsizetype cursor = 0, qsizetype anchor = 0, bool pasted = false);
     /// Whether typing at a place would go on with the last step, as record would take it.
     bool takesTypingOnAt(qsizetype place) const;
     /// Typing, of any length, that goes on with the last step where takesTypingOnAt allows it.

@@ -537,6 +537,13 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.type("Qr");
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
+        // Qt's note takes a paste back apart from the typing before it, however short.
+        Case{"UndoTakesBackAShortPasteInALongNoteApartFromTheTypingBeforeIt", Kind::Area, note, prose(25'000),
+             [](EditorTwin &twin) {
+                 twin.type("g");
+                 paste(twin, "ab");
+                 twin.key(Qt::Key_Z, Qt::ControlModifier);
+             }},
         // What is typed over all of a long note is short, and goes on in the area's own Undo.
         Case{"UndoAfterTypingOverAllOfALongNoteBringsItAllBack", Kind::Area, note, prose(49'000),
              [](EditorTwin &twin) {

@@ -183,6 +183,10 @@ TEST(TextHistoryTest, TakesBackTypingWithTheReplacementThatItGoesOnFromInANote)
     note.takeTypingOn("vwx");
     EXPECT_EQ(note.undo()->change.inserted, "Tvwx");
 
+    note.record({5, {}, "k"});
+    note.record({6, {}, "lm"}, 0, 0, true);
+    EXPECT_EQ(note.undo()->change.inserted, "lm");
+
     TextHistory field;
     field.record({3, "x", "XYZ"});
     field.record({6, {}, "c"});
