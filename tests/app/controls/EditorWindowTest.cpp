@@ -127,6 +127,20 @@ void deleteAllButTheEnd(EditorTwin &twin)
     twin.key(Qt::Key_Backspace);
 }
 
+/// Typing over all of a text and its Undo; and then, if asked, its Redo and the Undo again.
+std::function<void(EditorTwin &)> typeOverAllAndUndo(const QString &typed, bool redoes = false)
+{
+    return [=](EditorTwin &twin) {
+        twin.key(Qt::Key_A, Qt::ControlModifier);
+        twin.type(typed);
+        twin.key(Qt::Key_Z, Qt::ControlModifier);
+        if (redoes) {
+            twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            twin.key(Qt::Key_Z, Qt::ControlModifier);
+        }
+    };
+}
+
 struct Case
 {
     const char *name;
@@ -398,12 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
                  twin.key(Qt::Key_Y, Qt::ControlModifier);
              }},
-        Case{"TypingOverAllOfALongFieldIsTakenBack", Kind::Line, field, oneLine(30'000),
-             [](EditorTwin &twin) {
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.type("Q");
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-             }},
+        Case{"TypingOverAllOfALongFieldIsTakenBack", Kind::Line, field, oneLine(30'000), typeOverAllAndUndo("Q")},
         Case{"UndoAfterAPasteOverAShortTextBringsItBack", Kind::Area, note, prose(14'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_A, Qt::ControlModifier);
@@ -546,19 +555,9 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         // What is typed over all of a long note is short, and goes on in the area's own Undo.
         Case{"UndoAfterTypingOverAllOfALongNoteBringsItAllBack", Kind::Area, note, prose(49'000),
-             [](EditorTwin &twin) {
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.type("abc");
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-             }},
+             typeOverAllAndUndo("abc")},
         Case{"UndoAfterARedoOfTypingOverAllOfALongNoteBringsItAllBackAgain", Kind::Area, note, prose(49'000),
-             [](EditorTwin &twin) {
-                 twin.key(Qt::Key_A, Qt::ControlModifier);
-                 twin.type("abc");
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-                 twin.key(Qt::Key_Z, Qt::ControlModifier);
-             }},
+             typeOverAllAndUndo("abc", true)},
         Case{"SelectingToTheEndSelectsAllOfIt", Kind::Area, note, prose(60'000),
              [](EditorTwin &twin) {
                  twin.key(Qt::Key_Home, Qt::ControlModifier);
