@@ -824,14 +824,21 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         // reaches past the window is not all its own.
         if (std::exchange(m_pressEndsSelection, false) && m_cursor != m_anchor) {
             if (m_window.holds(m_cursor)) {
-                // The area would bring its cursor into view; the view stays, as the cursor does. Given its selection,
-                // the area aims Up and Down from wherever its cursor stands next, where its own would aim as before.
+                // The area would bring its cursor into view; the view stays, as the cursor does, but for a press on
+                // the cursor's own place, where the area's own ends its selection and brings the cursor in. Given its
+                // selection, the area aims Up and Down from wherever its cursor stands next, where its own would aim
+                // as before.
                 const double contentY = m_flickable ? flickableNumber("contentY") : 0;
+                const QPointF at = m_area->mapFromScene(static_cast<QMouseEvent *>(event)->scenePosition());
+                int place = 0;
+                QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, at.x()),
+                                          Q_ARG(double, at.y()));
                 keepAim();
                 selectFromPress(m_cursor, m_cursor);
                 m_areaLosesAim = m_aim.has_value();
                 m_areaAimsLate = true;
-                setContentY(contentY);
+                if (m_window.start() + place != m_cursor)
+                    setContentY(contentY);
             } else {
                 m_anchor = m_cursor;
             }

@@ -1799,6 +1799,23 @@ TEST(EditorWindow, ALongSelectionLeavesTheWindowStillWhenIdle)
     EXPECT_EQ(twin.ours(), twin.reference());
 }
 
+/// A click that ends a long note's selection where its cursor stands, on a line that the wheel left partly above the
+/// view, brings the line into view, as Qt's note does, whose press ends its selection there.
+TEST(EditorWindow, AClickThatEndsASelectionAtTheCursorOnALinePartlyAboveTheViewBringsItIn)
+{
+    EditorTwin twin(Kind::Area, note);
+    twin.setText("a\nb\nc\nshort line\n" + prose(30'000));
+    repeat(3, [&] { twin.key(Qt::Key_Down, Qt::ShiftModifier); });
+    twin.key(Qt::Key_End, Qt::ShiftModifier);
+    twin.wheel({67, 131}, -120);
+    twin.click({400, 4});
+    EXPECT_EQ(twin.ours(), twin.reference());
+    const auto contentY = [](QQuickItem *editor) {
+        return areaOf(editor)->parentItem()->parentItem()->property("contentY").toDouble();
+    };
+    EXPECT_NEAR(contentY(twin.ourEditor()), contentY(twin.referenceEditor()), 0.5);
+}
+
 /// After the scroll bar took the view from the cursor, to where a window about the view still holds the cursor near
 /// its edge and one about the cursor would not hold the view, keys that move nothing leave the window where it is.
 TEST(EditorWindow, AKeyAfterTheScrollBarTookTheViewFromTheCursorLeavesTheWindowStill)
