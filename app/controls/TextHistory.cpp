@@ -14,8 +14,7 @@ static bool isErased(const TextChange &change)
     return change.inserted.isEmpty() && !change.removed.isEmpty() && change.removed.size() <= 2;
 }
 
-/// A selection replaced by text that ends but for a line end, as typing over it or a paste does.
-static bool replacesWithText(const TextChange &change)
+bool replacesWithText(const TextChange &change)
 {
     return !change.removed.isEmpty() && !change.inserted.isEmpty() && !change.inserted.endsWith(u'\n');
 }

@@ -74,4 +74,8 @@ TextChange reversed(const TextChange &change);
 /// A character or two, as a key types them, which goes together with the typing before it.
 bool isTyped(const TextChange &change);
 
+/// A selection replaced by text that does not end in a line end, as typing over it or a paste does, which a note's
+/// typing goes on from.
+bool replacesWithText(const TextChange &change);
+
 } // namespace zavo

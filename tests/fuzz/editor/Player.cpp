@@ -294,7 +294,7 @@ public:
                 const QString before = textNow();
                 QTest::sendKeyEvent(QTest::Click, window, Qt::Key(step.key), textOf(step.key, step.modifiers),
                                     step.modifiers);
-                fileApart(before);
+                fileApart(before, step.key == Qt::Key_V && step.modifiers == Qt::ControlModifier);
                 // Each press of a held key leaves a text that Undo may go back to.
                 if (had)
                     had->insert(m_subject->property("text").toString());
@@ -323,7 +323,7 @@ public:
         case Step::MiddleClick: {
             const QString before = textNow();
             QTest::mouseClick(window, Qt::MiddleButton, {}, step.at);
-            fileApart(before);
+            fileApart(before, true);
             break;
         }
         case Step::Wheel: {
@@ -349,17 +349,20 @@ private:
     /// The reference note's text, as the next change's history must know it.
     QString textNow() const { return m_document ? m_subject->property("text").toString() : QString(); }
 
-    /// A long note's history takes typing together only with the typing just before it, where Qt's note takes it with
-    /// the paste, or the typing over a selection, that it goes on from. The reference files its next change apart
-    /// after any other change, as its document, marked unchanged, takes no more into the last step.
-    void fileApart(const QString &before)
+    /// A long note's history takes typing together with the typing just before it and with a paste or typing over a
+    /// selection that it goes on from, as Qt's note does, but not with a paste that replaced nothing, which Qt's note
+    /// takes it with. The reference files its next change apart after such a paste and any other change, as its
+    /// document, marked unchanged, takes no more into the last step.
+    void fileApart(const QString &before, bool pasted = false)
     {
         if (!m_document)
             return;
         const QString after = m_subject->property("text").toString();
         if (after.size() <= TextWindow::longest || after == before)
             return;
-        if (!isTyped(changeBetween(before, after)))
+        const TextChange change = changeBetween(before, after);
+        const bool typed = isTyped(change) && !pasted;
+        if (!typed && !replacesWithText(change))
             m_document->setModified(false);
     }
 
