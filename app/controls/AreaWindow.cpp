@@ -171,6 +171,14 @@ QRectF AreaWindow::rectangleAt(int position) const
     return rectangle;
 }
 
+int AreaWindow::positionAt(QPointF point) const
+{
+    int position = 0;
+    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, position), Q_ARG(double, point.x()),
+                              Q_ARG(double, point.y()));
+    return position;
+}
+
 double AreaWindow::lineTop(int position) const
 {
     return rectangleAt(position).y();
@@ -181,9 +189,7 @@ AreaWindow::View AreaWindow::view() const
     if (!m_flickable)
         return {};
     const double contentY = flickableNumber("contentY");
-    int shown = 0;
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, shown), Q_ARG(double, 0),
-                              Q_ARG(double, contentY));
+    const int shown = positionAt({0, contentY});
     return {m_window.start() + shown, contentY - lineTop(shown)};
 }
 
@@ -788,9 +794,7 @@ void AreaWindow::followView()
     }
     if (!nearTop && !nearEnd)
         return;
-    int middle = 0;
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, middle), Q_ARG(double, 0),
-                              Q_ARG(double, contentY + height / 2));
+    const int middle = positionAt({0, contentY + height / 2});
     moveTo(m_window.start() + middle, Showing::Kept);
 }
 
@@ -830,9 +834,7 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
                 // as before.
                 const double contentY = m_flickable ? flickableNumber("contentY") : 0;
                 const QPointF at = m_area->mapFromScene(static_cast<QMouseEvent *>(event)->scenePosition());
-                int place = 0;
-                QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, at.x()),
-                                          Q_ARG(double, at.y()));
+                const int place = positionAt(at);
                 keepAim();
                 selectFromPress(m_cursor, m_cursor);
                 m_areaLosesAim = m_aim.has_value();
@@ -1093,10 +1095,7 @@ bool AreaWindow::areaTakesForThirdClick(const QMouseEvent *press) const
 /// The place of the whole text at a point of the area.
 qsizetype AreaWindow::placeAt(QPointF point) const
 {
-    int inWindow = 0;
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, inWindow), Q_ARG(double, point.x()),
-                              Q_ARG(double, point.y()));
-    return m_window.start() + inWindow;
+    return m_window.start() + positionAt(point);
 }
 
 /// The paragraph about a place, with the line end after it, as a third click selects it.
@@ -1166,9 +1165,7 @@ void AreaWindow::keepMarks(const TextChange &change, bool staysBehind)
 void AreaWindow::extendByWords(QPointF point)
 {
     const auto [first, last] = *m_word;
-    int place = 0;
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, point.x()),
-                              Q_ARG(double, point.y()));
+    const int place = positionAt(point);
     const qsizetype clicked = m_window.start() + place;
     if (isInWord(clicked)) {
         // The area's own takes back the word's selection whole, with where Up and Down aimed then, even where the
@@ -1222,10 +1219,8 @@ bool AreaWindow::moveLine(const QKeyEvent *key)
     if (!up && !selects && !key->matches(Key::MoveToNextLine))
         return false;
     const QRectF line = rectangleAt(m_window.inWindow(m_cursor));
-    int to = 0;
     keepAim();
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, to), Q_ARG(double, *m_aim),
-                              Q_ARG(double, up ? line.top() - 1 : line.bottom() + 1));
+    const int to = positionAt({*m_aim, up ? line.top() - 1 : line.bottom() + 1});
     // On the first line, and on the last without Shift, the cursor and the selection stay; a selection on the last line
     // goes on to the end. A place where a line breaks stands at the end of one line and the start of the next, so the
     // line is told by the one the area gives the text's own first or last place.
@@ -1276,10 +1271,7 @@ bool AreaWindow::pasteFromSelection(QMouseEvent *release)
         return false;
     }
     // The cursor goes to the click, and the X selection's text, if any, is pasted there.
-    int place = 0;
-    const QPointF point = m_area->mapFromScene(release->scenePosition());
-    QMetaObject::invokeMethod(m_area, "positionAt", Q_RETURN_ARG(int, place), Q_ARG(double, point.x()),
-                              Q_ARG(double, point.y()));
+    const int place = positionAt(m_area->mapFromScene(release->scenePosition()));
     // The view follows the cursor only to the end of what is pasted, as the area's own paste lets it.
     if (pasted.isEmpty()) {
         // The area puts its cursor there even so, which aims Up and Down from there anew, as at its own place.

@@ -124,6 +124,8 @@ private:
     /// How tall the text before the window stands.
     double above() const { return holdsWhole() ? 0 : m_outside.before; }
     QRectF rectangleAt(int position) const;
+    /// The place of the window's text at a point of the area.
+    int positionAt(QPointF point) const;
     double lineTop(int position) const;
     void takeAreaSelection();
     bool moveLine(const QKeyEvent *key);
