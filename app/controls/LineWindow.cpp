@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QKeyEvent>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -769,14 +771,42 @@ void LineWindow::endDeleting()
         part();
 }
 
+/// Whether a press now can be a third click, as soon after the first of the double clicks that came close together.
+bool LineWindow::awaitsThirdClick() const
+{
+    return m_doubleClick.isValid()
+           && !m_doubleClick.hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
 /// A press soon after a double click, near it, selects all, as the field's own third click does; the input's selects
 /// only its window.
 bool LineWindow::isThirdClick(const QMouseEvent *press) const
 {
-    return press->button() == Qt::LeftButton && m_input->property("selectByMouse").toBool() && m_doubleClick.isValid()
-           && m_doubleClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
+    return press->button() == Qt::LeftButton && m_input->property("selectByMouse").toBool() && awaitsThirdClick()
            && (press->scenePosition() - m_doubleClickAt).manhattanLength()
                   < QGuiApplication::styleHints()->startDragDistance();
+}
+
+/// The input takes a press near its double click on its own line for a third click and selects its window, where the
+/// line has scrolled under the view since; the field's own measures near in its view. Where only the input took it so,
+/// the press goes where a press goes, from the anchor that the input had.
+std::optional<int> LineWindow::pressAsField(const QMouseEvent *press, int anchor)
+{
+    const int distance = QGuiApplication::styleHints()->startDragDistance();
+    if (!awaitsThirdClick() || !m_input->property("selectByMouse").toBool()
+        || (press->position() - m_doubleClickOnLine).manhattanLength() >= distance
+        || (press->scenePosition() - m_doubleClickAt).manhattanLength() < distance)
+        return std::nullopt;
+    // The input tells its place at a point to QML alone.
+    QJSEngine *engine = qjsEngine(m_input);
+    QJSValue input = engine->toScriptValue(static_cast<QObject *>(m_input));
+    const int place =
+        input.property("positionAt").callWithInstance(input, {press->position().x(), press->position().y()}).toInt();
+    if (press->modifiers() & Qt::ShiftModifier)
+        QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, anchor), Q_ARG(int, place));
+    else
+        m_input->setProperty("cursorPosition", place);
+    return place;
 }
 
 /// The input finds a double-clicked word in its window only; one that goes on past an edge of the window is selected
@@ -814,8 +844,12 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::MouseButtonDblClick:
             letPressGo();
-            m_doubleClick.start();
-            m_doubleClickAt = mouse->scenePosition();
+            // As the field's own and the input time a third click from the first of double clicks close together.
+            if (!awaitsThirdClick()) {
+                m_doubleClick.start();
+                m_doubleClickAt = mouse->scenePosition();
+                m_doubleClickOnLine = m_input->mapFromScene(mouse->scenePosition());
+            }
             m_isPressed = true;
             m_field->forceActiveFocus(Qt::MouseFocusReason);
             // The second press, let go, can have scrolled the line as the field's own scrolls its view.
@@ -882,8 +916,17 @@ bool LineWindow::eventFilter(QObject *watched, QEvent *event)
 /// before the next move comes.
 void LineWindow::deliver(QEvent *event)
 {
+    const int anchor = anchorOf(m_input);
+    const qsizetype passedBefore = m_passedBy.size();
     m_isDelivering = true;
     QCoreApplication::sendEvent(m_input, event);
+    // What the input's own third click passed by is none of the field's.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (const std::optional<int> placed = pressAsField(static_cast<QMouseEvent *>(event), anchor)) {
+            m_passedBy.resize(passedBefore);
+            m_passedBy << std::max(*placed - m_mark, 0);
+        }
+    }
     m_isDelivering = false;
     const QList<int> passed = std::exchange(m_passedBy, {});
     for (const int place : passed)

@@ -120,7 +120,9 @@ private:
     void deliverWhereNow(QMouseEvent *mouse);
     void pressInput(const QMouseEvent *press);
     bool pasteFromSelection(QMouseEvent *release);
+    bool awaitsThirdClick() const;
     bool isThirdClick(const QMouseEvent *press) const;
+    std::optional<int> pressAsField(const QMouseEvent *press, int anchor);
     void selectWholeWord();
 
     QPointer<QQuickItem> m_field;
@@ -173,6 +175,8 @@ private:
     QElapsedTimer m_doubleClick;
     // In the scene, where the field's own stands still: the input moves under the field as the line scrolls.
     QPointF m_doubleClickAt;
+    // On the input's own line, where the input measures its own third click from.
+    QPointF m_doubleClickOnLine;
     // Until the press that selects all is pulled.
     bool m_selectsAll = false;
     // While the field holds a selection that it told only when the layer had it do so.

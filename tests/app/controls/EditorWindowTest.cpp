@@ -1948,6 +1948,39 @@ TEST(EditorWindow, ADoubleClickBeforeALongFieldsViewSelectsTheWordThatItsSecondP
     EXPECT_EQ(twin.ours(), twin.reference());
 }
 
+/// A press soon after a double click that scrolled a long field, where the double-clicked word now stands, is a press
+/// and no third click, as in Qt's field, which measures near in its view, and a Shift+press extends the word's
+/// selection; a double click soon after another times a third click from the first, as there.
+TEST(EditorWindow, APressWhereALongFieldScrolledItsDoubleClickedWordIsNoThirdClick)
+{
+    const struct
+    {
+        const char *name;
+        bool clicksTwice;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"where the word scrolled", false, {}},
+                 {"with Shift where the word scrolled", false, Qt::ShiftModifier},
+                 {"near a second double click", true, {}}};
+    for (const auto &press : cases) {
+        SCOPED_TRACE(press.name);
+        EditorTwin twin(Kind::Line, field);
+        twin.setText(QString("order 1,250.75 a of Q3 ").repeated(1'200));
+        twin.key(Qt::Key_End);
+        const auto lineAt = [&] { return lineInputOf(twin.ourEditor())->mapToScene({0, 0}).x(); };
+        const double before = lineAt();
+        // The word goes on before the view, which the double click scrolls to its start.
+        twin.doubleClick({12, 20});
+        QPoint pressed(int(std::lround(lineAt() - before)) + 12, 20);
+        ASSERT_GT(pressed.x(), 12 + QGuiApplication::styleHints()->startDragDistance());
+        if (press.clicksTwice) {
+            twin.doubleClick(pressed + QPoint(60, 0));
+            pressed += QPoint(62, 0);
+        }
+        twin.click(pressed, press.modifiers);
+        EXPECT_EQ(twin.ours(), twin.reference());
+    }
+}
+
 /// A paste over all but the last letter of a little less than was there leaves the line's end inside the view, which
 /// the field's rule brings to the view's edge, with the cursor before that letter.
 TEST(EditorWindow, APasteOfALittleLessOverAllButTheEndOfALongFieldShowsTheLinesEnd)
