@@ -182,9 +182,11 @@ public:
         const double width = m_subject->width();
         const double left = m_subject->property("leftPadding").toDouble();
         const double padding = left + m_subject->property("rightPadding").toDouble();
-        const double viewStart = m_subject->mapToScene({left, 0}).x();
+        // Where a cursor at the view's start shows, as cursorX tells it: a field tells its places from inside its
+        // padding.
+        const double viewStart = m_subject->mapToScene({0, 0}).x();
         const double wanted = x - viewStart;
-        if (wanted <= 0 || wanted > width - padding)
+        if (wanted < 0 || wanted > width - padding)
             return;
         const bool rightToLeft = m_subject->property("text").toString().isRightToLeft();
         // The field keeps its cursor off the very edge by a little, which the first try measures.
