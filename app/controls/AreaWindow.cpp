@@ -511,6 +511,25 @@ void AreaWindow::replaceSelection(const QString &text, Aim aim)
 
 /// Undo and Redo: the area's own while it has any, since the last time it was given the whole text; then the
 /// history of the long text.
+/// The shortest stretch of what a key replaced, which the history keeps, ends before the selection that the key
+/// replaced where what the key put in ends as the selection did, as a line end typed over one that ends in a line end.
+/// The area's own Undo and Redo leave the cursor past all that the key replaced and put in, so the change goes on to
+/// the selection's end. The text is the one before the change for a Redo, and after it for an Undo.
+static TextChange throughSelection(const TextHistory::Step &step, QStringView text, bool undoes)
+{
+    const TextChange &change = step.change;
+    const qsizetype from = std::min(step.cursor, step.anchor);
+    const qsizetype to = std::max(step.cursor, step.anchor);
+    const qsizetype removedEnd = change.at + change.removed.size();
+    if (from == to || change.at < from || removedEnd >= to)
+        return change;
+    const qsizetype tailAt = undoes ? change.at + change.inserted.size() : removedEnd;
+    if (tailAt + to - removedEnd > text.size())
+        return change;
+    const QString tail = text.sliced(tailAt, to - removedEnd).toString();
+    return {change.at, change.removed + tail, change.inserted + tail};
+}
+
 bool AreaWindow::takeBack(bool undoes)
 {
     if (isReadOnly())
@@ -535,7 +554,8 @@ bool AreaWindow::takeBack(bool undoes)
     }
     if (!holdsWhole() || m_window.text() == m_base) {
         if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
-            const TextChange taken = undoes ? reversed(step->change) : step->change;
+            const TextChange taken = undoes ? reversed(throughSelection(*step, m_window.text(), undoes))
+                                            : throughSelection(*step, m_window.text(), undoes);
             // Where the change carries the cursor is shown first; what the cursor stood in takes it to the change's
             // start. What the Undo puts back there carries it on past, where the key took it away backwards to its
             // cursor, as over a selection that ran to its cursor or with Backspace, since the area's own Undo then

@@ -288,6 +288,19 @@ std::function<void(EditorTwin &)> lateThirdClick(const std::function<void(Editor
     };
 }
 
+/// A line end typed over the first line of a note and its line end, taken back, and made again if asked.
+std::function<void(EditorTwin &)> returnOverALineAndItsEnd(bool redoes)
+{
+    return [redoes](EditorTwin &twin) {
+        twin.key(Qt::Key_Home, Qt::ControlModifier);
+        repeat(3, [&] { twin.key(Qt::Key_Right, Qt::ShiftModifier); });
+        twin.key(Qt::Key_Return);
+        twin.key(Qt::Key_Z, Qt::ControlModifier);
+        if (redoes)
+            twin.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+}
+
 /// A letter typed and erased at a click.
 void typeAndEraseAtAClick(EditorTwin &twin)
 {
@@ -851,6 +864,12 @@ INSTANTIATE_TEST_SUITE_P(
                  twin.key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
                  twin.key(Qt::Key_Z, Qt::ControlModifier);
              }},
+        // The area's own Undo and Redo of a line end typed over a selection that ends in one leave the cursor past
+        // all that the key replaced and put in, where the shortest change ends a letter before.
+        Case{"UndoOfAReturnOverALineAndItsEndInALongNoteLeavesTheCursorPastThem", Kind::Area, note,
+             "ab\n" + prose(30'000), returnOverALineAndItsEnd(false)},
+        Case{"RedoOfAReturnOverALineAndItsEndInALongNoteLeavesTheCursorPastIt", Kind::Area, note,
+             "ab\n" + prose(30'000), returnOverALineAndItsEnd(true)},
         // Select All brings the cursor into view only as it changes the selection.
         Case{"AClickAfterSelectAllInALongNoteLandsWhereItShowsTheCursor", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
