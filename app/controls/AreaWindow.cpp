@@ -919,14 +919,18 @@ bool AreaWindow::eventFilter(QObject *watched, QEvent *event)
         }
         m_extendsByWords = m_word && !m_areaHasWord;
         if (!m_extendsByWords) {
-            m_aim.reset();
             if (!areaTakesForThirdClick(press)) {
-                // The area's own takes back its word's selection whole, with where Up and Down aimed then.
+                // The area's own takes back its word's selection whole, with where Up and Down aimed then; elsewhere
+                // it aims anew from where its cursor goes, but where it finds no word to go to from its double click's
+                // it leaves all as it was.
                 m_pressTakesWord = m_word && isInWord(placeAt(press->position()));
                 if (m_pressTakesWord)
                     m_aim = m_wordAim;
+                else if (!m_word || wordBeside(press->position()))
+                    m_aim.reset();
                 return false;
             }
+            m_aim.reset();
             // The Shift+click goes from the anchor as the area's own would go with the whole text, and a drag from it.
             m_pressedAt = m_anchor;
             holdPress(press->position(),
@@ -1194,20 +1198,31 @@ void AreaWindow::extendByWords(QPointF point)
         m_aim = m_wordAim;
         return;
     }
-    QTextCursor word(m_area->property("textDocument").value<QQuickTextDocument *>()->textDocument());
-    word.setPosition(place);
-    if (!word.movePosition(QTextCursor::StartOfWord))
+    const auto beside = wordBeside(point);
+    if (!beside)
         return;
+    const auto [wordStart, wordEnd] = *beside;
+    const bool backwards = clicked < last;
+    selectFromPress(m_window.start() + (backwards ? wordStart : wordEnd), backwards ? last : first);
+}
+
+/// The word of the window that a Shift+click after a double click, off the word that it selected, takes the selection
+/// on to, as the area's own finds it: none where the point lies off the word, or the word goes on past its line.
+std::optional<std::pair<int, int>> AreaWindow::wordBeside(QPointF point) const
+{
+    QTextCursor word(m_area->property("textDocument").value<QQuickTextDocument *>()->textDocument());
+    word.setPosition(positionAt(point));
+    if (!word.movePosition(QTextCursor::StartOfWord))
+        return std::nullopt;
     const int wordStart = word.position();
     if (!word.movePosition(QTextCursor::EndOfWord))
-        return;
+        return std::nullopt;
     const int wordEnd = word.position();
     const QRectF start = rectangleAt(wordStart);
     const QRectF end = rectangleAt(wordEnd);
     if (wordEnd == wordStart || std::abs(start.top() - end.top()) > 0.5 || point.x() < start.x() || point.x() > end.x())
-        return;
-    const bool backwards = clicked < last;
-    selectFromPress(m_window.start() + (backwards ? wordStart : wordEnd), backwards ? last : first);
+        return std::nullopt;
+    return std::pair(wordStart, wordEnd);
 }
 
 bool AreaWindow::isInWord(qsizetype place) const

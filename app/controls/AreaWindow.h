@@ -139,6 +139,7 @@ private:
     void holdPress(QPointF at, std::function<void()> lands);
     bool letPressGo();
     qsizetype placeAt(QPointF point) const;
+    std::optional<std::pair<int, int>> wordBeside(QPointF point) const;
     std::pair<qsizetype, qsizetype> paragraphAt(qsizetype place) const;
     bool selectWholeParagraph();
     void keepTripleClicked();

@@ -870,6 +870,18 @@ INSTANTIATE_TEST_SUITE_P(
              "ab\n" + prose(30'000), returnOverALineAndItsEnd(false)},
         Case{"RedoOfAReturnOverALineAndItsEndInALongNoteLeavesTheCursorPastIt", Kind::Area, note,
              "ab\n" + prose(30'000), returnOverALineAndItsEnd(true)},
+        // After a double click, a Shift+click that finds no word to take the selection to leaves where Up and Down
+        // aim as it was, as in Qt's note: here the line end's, where the Delete joined a word too long for the line.
+        Case{"AShiftClickThatFindsNoWordAfterADoubleClickLeavesWhereUpAims", Kind::Area, note,
+             "alder finch espresso beans\n" + QString(80, u'w') + " " + prose(30'000),
+             [](EditorTwin &twin) {
+                 twin.key(Qt::Key_Home, Qt::ControlModifier);
+                 twin.doubleClick({60, 12});
+                 twin.key(Qt::Key_End);
+                 twin.key(Qt::Key_Delete);
+                 twin.click({430, 12}, Qt::ShiftModifier);
+                 twin.key(Qt::Key_Up, Qt::ShiftModifier);
+             }},
         // Select All brings the cursor into view only as it changes the selection.
         Case{"AClickAfterSelectAllInALongNoteLandsWhereItShowsTheCursor", Kind::Area, note, prose(30'000),
              [](EditorTwin &twin) {
