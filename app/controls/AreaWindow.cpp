@@ -509,8 +509,6 @@ void AreaWindow::replaceSelection(const QString &text, Aim aim)
     change({from, m_window.text().sliced(from, to - from), text}, true, aim);
 }
 
-/// Undo and Redo: the area's own while it has any, since the last time it was given the whole text; then the
-/// history of the long text.
 /// The shortest stretch of what a key replaced, which the history keeps, ends before the selection that the key
 /// replaced where what the key put in ends as the selection did, as a line end typed over one that ends in a line end.
 /// The area's own Undo and Redo leave the cursor past all that the key replaced and put in, so the change goes on to
@@ -530,6 +528,8 @@ static TextChange throughSelection(const TextHistory::Step &step, QStringView te
     return {change.at, change.removed + tail, change.inserted + tail};
 }
 
+/// Undo and Redo: the area's own while it has any, since the last time it was given the whole text; then the
+/// history of the long text.
 bool AreaWindow::takeBack(bool undoes)
 {
     if (isReadOnly())
@@ -554,8 +554,8 @@ bool AreaWindow::takeBack(bool undoes)
     }
     if (!holdsWhole() || m_window.text() == m_base) {
         if (const auto step = undoes ? m_history.undo() : m_history.redo()) {
-            const TextChange taken = undoes ? reversed(throughSelection(*step, m_window.text(), undoes))
-                                            : throughSelection(*step, m_window.text(), undoes);
+            const TextChange through = throughSelection(*step, m_window.text(), undoes);
+            const TextChange taken = undoes ? reversed(through) : through;
             // Where the change carries the cursor is shown first; what the cursor stood in takes it to the change's
             // start. What the Undo puts back there carries it on past, where the key took it away backwards to its
             // cursor, as over a selection that ran to its cursor or with Backspace, since the area's own Undo then
